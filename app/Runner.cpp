@@ -3,15 +3,37 @@
 #include <charconv>
 #include <filesystem>
 
+#include <cstdio>
+#include <functional>
+
 #include "engine/core/Core.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/SceneFiles.h"
 #include "engine/platform/DataFolder.h"
+#include "framework/core/Layers.h"
+#include "framework/core/NonPersistentSingleton.h"
+#include "level/BlorinInGame.h"
+#include "level/BlorinsLevel.h"
+#include "level/GameSession.h"
+#include "level/GameState.h"
+#include "level/GameSubstate.h"
+#include "level/GameSubstates.h"
+#include "level/LevelCommon.h"
+#include "level/PlayingSubstate.h"
+#include "progress/GameProgressionBlorinsWorld.h"
+#include "progress/World.h"
+#include "progress/WorldServer.h"
+#include "scenes/SceneFader.h"
 
 namespace blorins {
 
 namespace {
 constexpr long kDefaultFrames = 300;
+// Five minutes of game time: every level's timer ends well before.
+constexpr long kDefaultPlayFrames = 9000;
+constexpr int kBootFrames = 2;
+
+using namespace Tolvan::Blorins::BlorinsWorld;
 
 bool ParseNumber(const std::string& text, long& value) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -27,13 +49,20 @@ void PrintHelp(std::ostream& out) {
          "  blorins run SCENE [--frames N] [--data-dir DIR] [--seed N]\n"
          "      Loads content/scenes/SCENE.json, runs N frames (default 300) or until the app\n"
          "      quits, and prints the log.\n"
+         "  blorins play LEVEL [--frames N] [--data-dir DIR] [--seed N]\n"
+         "      Boots, enters the level LEVEL of the world that lists it through the game session,\n"
+         "      plays it with nobody at the controls for at most N frames (default 9000), prints a\n"
+         "      line for each level event and ends with\n"
+         "        result: won|lost rescued=R/T dead=D score=S\n"
+         "      A won level is saved to the data folder.\n"
          "\n"
          "Options:\n"
          "  --frames N     frames to run\n"
          "  --data-dir DIR the persistent-data folder (save file, preferences)\n"
          "  --seed N       seed of the engine's random source (default 0)\n"
          "\n"
-         "Exit codes: 0 done, 2 bad command line or a scene that cannot be loaded.\n";
+         "Exit codes: 0 done (play: the level reached a result), 2 bad command line or a scene or\n"
+         "level that cannot be loaded, 3 (play) the frames ran out before the level's result.\n";
 }
 
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error) {
@@ -43,7 +72,7 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
     return o;
   }
   o.command = args[0];
-  if (o.command != "run") {
+  if (o.command != "run" && o.command != "play") {
     error = "unknown command '" + o.command + "' (try --help)";
     return std::nullopt;
   }
@@ -85,38 +114,58 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
     }
   }
   if (positional.size() != 1) {
-    error = positional.empty() ? "run needs a scene name" : "run takes one scene name";
+    const bool play = o.command == "play";
+    error = positional.empty() ? (play ? "play needs a level name" : "run needs a scene name")
+                               : (play ? "play takes one level name" : "run takes one scene name");
     return std::nullopt;
   }
   o.scene = positional[0];
   return o;
 }
 
-int RunScene(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
+namespace {
+
+bool PrepareDataFolder(const RunnerOptions& options, std::ostream& err) {
   if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
   std::string folderError;
-  if (!engine::DataFolder::Create(folderError)) {
-    err << "error: cannot use the data folder: " << folderError << "\n";
-    return kExitBadInput;
-  }
-  engine::Random::InitState(options.seed);
-  engine::Engine engine;
+  if (engine::DataFolder::Create(folderError)) return true;
+  err << "error: cannot use the data folder: " << folderError << "\n";
+  return false;
+}
+
+// What the game's project settings give every build: the scene files and the named layers.
+void PrepareEngine(engine::Engine& engine) {
   engine.persistentDataPath = engine::DataFolder::Get().string();
   engine::InstallSceneFiles();
+  Tolvan::Layers::RegisterPhysicsLayers();
+}
+
+// Loads a scene at once, echoing the log while it builds; false with the first error line.
+bool LoadWithLog(const std::string& scene, std::string& loadError) {
+  int sink = engine::Debug::AddSink([&](const engine::LogLine& line) {
+    if (line.level == engine::LogLevel::Error && loadError.empty()) loadError = line.text;
+  });
+  engine::Debug::SetEcho(true);
+  bool loaded = engine::SceneManager::LoadScene(scene);
+  engine::Debug::RemoveSink(sink);
+  engine::Debug::SetEcho(false);
+  return loaded;
+}
+
+}  // namespace
+
+int RunScene(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
+  if (!PrepareDataFolder(options, err)) return kExitBadInput;
+  engine::Random::InitState(options.seed);
+  engine::Engine engine;
+  PrepareEngine(engine);
   if (!engine::SceneManager::SceneExists(options.scene)) {
     err << "error: no scene named '" << options.scene << "' in " << engine::AssetDatabase::contentRoot()
         << "/scenes\n";
     return kExitBadInput;
   }
   std::string loadError;
-  int sink = engine::Debug::AddSink([&](const engine::LogLine& line) {
-    if (line.level == engine::LogLevel::Error && loadError.empty()) loadError = line.text;
-  });
-  engine::Debug::SetEcho(true);
-  bool loaded = engine::SceneManager::LoadScene(options.scene);
-  engine::Debug::RemoveSink(sink);
-  engine::Debug::SetEcho(false);
-  if (!loaded) {
+  if (!LoadWithLog(options.scene, loadError)) {
     err << "error: scene '" << options.scene << "' cannot be loaded: " << loadError << "\n";
     return kExitBadInput;
   }
@@ -144,6 +193,146 @@ int RunScene(const RunnerOptions& options, std::ostream& out, std::ostream& err)
   return kExitOk;
 }
 
+namespace {
+
+// The world that lists the level, and the level's index in it.
+WorldServer* FindLevelWorld(const std::string& level, int32_t& index) {
+  GameProgressionBlorinsWorld* progression = GameProgressionBlorinsWorld::Get();
+  if (!progression) return nullptr;
+  for (auto& server : progression->_allWorlds) {
+    WorldServer* world = server.get();
+    const World* base = world ? world->worldBase.get() : nullptr;
+    if (!base) continue;
+    for (size_t i = 0; i < base->levels.size(); ++i)
+      if (base->levels[i] == level) {
+        index = int32_t(i);
+        return world;
+      }
+  }
+  return nullptr;
+}
+
+// Prints the level's events as they happen and keeps its result.
+class LevelReporter {
+ public:
+  LevelReporter(std::ostream& out, const long& frame) : out_(out), frame_(frame) {
+    PlayingSubstate::onBlorinSpawnedEvent.Add(this, [this](BlorinInGame* b) { Line("spawned " + Name(b)); });
+    PlayingSubstate::onBlorinRescuedEvent.Add(this, [this](int32_t n, BlorinInGame* b) {
+      Line("rescued " + Name(b) + " (" + std::to_string(n) + " rescued)");
+    });
+    PlayingSubstate::onBlorinDeadEvent.Add(this, [this](BlorinInGame* b) { Line("dead " + Name(b)); });
+    BlorinsLevel::onLevelLoadedEvent.Add(this, [this] { Line("level loaded"); });
+    BlorinsLevel::onLevelEndEvent.Add(this, [this](bool won) { OnLevelEnd(won); });
+  }
+  ~LevelReporter() {
+    PlayingSubstate::onBlorinSpawnedEvent.RemoveKey(this);
+    PlayingSubstate::onBlorinRescuedEvent.RemoveKey(this);
+    PlayingSubstate::onBlorinDeadEvent.RemoveKey(this);
+    BlorinsLevel::onLevelLoadedEvent.RemoveKey(this);
+    BlorinsLevel::onLevelEndEvent.RemoveKey(this);
+  }
+  LevelReporter(const LevelReporter&) = delete;
+  LevelReporter& operator=(const LevelReporter&) = delete;
+
+  // Substates switch inside the level's own calls; one look a frame tells every change.
+  void AfterFrame() {
+    GameSubstates* substates = Substates();
+    GameSubstate* current = substates ? substates->currentSubstate.get() : nullptr;
+    if (current != lastSubstate_.get()) {
+      lastSubstate_ = current;
+      if (current) Line("substate " + current->GetType().shortName);
+    }
+  }
+
+  bool finished() const { return finished_; }
+  const std::string& result() const { return result_; }
+
+ private:
+  static std::string Name(BlorinInGame* blorin) { return blorin ? blorin->sceneObject()->name() : std::string("?"); }
+
+  static GameSubstates* Substates() {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    if (!scene) return nullptr;
+    auto found = scene->FindComponents<GameSubstates>(true);
+    return found.empty() ? nullptr : found.front();
+  }
+
+  void Line(const std::string& what) {
+    char time[32];
+    std::snprintf(time, sizeof(time), "%.2f", double(engine::Time::time()));
+    out_ << "frame " << frame_ << " t=" << time << " s: " << what << "\n";
+  }
+
+  void OnLevelEnd(bool won) {
+    AfterFrame();
+    Line(std::string("level ended: ") + (won ? "won" : "lost"));
+    GameSubstates* substates = Substates();
+    PlayingSubstate* playing = substates ? substates->playingSubstate() : nullptr;
+    const GameSession* session = GameSession::Get();
+    result_ = std::string("result: ") + (won ? "won" : "lost") + " rescued=" +
+              std::to_string(playing ? playing->_numRescuedBlorins : 0) + "/" +
+              std::to_string(playing ? playing->_numTotalBlorins : 0) +
+              " dead=" + std::to_string(playing ? playing->_numDeadBlorins : 0) +
+              " score=" + std::to_string(session->score.GetTotal());
+    finished_ = true;
+  }
+
+  std::ostream& out_;
+  const long& frame_;
+  engine::Ref<GameSubstate> lastSubstate_;
+  bool finished_ = false;
+  std::string result_;
+};
+
+}  // namespace
+
+int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
+  if (!PrepareDataFolder(options, err)) return kExitBadInput;
+  engine::Random::InitState(options.seed);
+  engine::Engine engine;
+  PrepareEngine(engine);
+  if (!engine::SceneManager::SceneExists(options.scene)) {
+    err << "error: no level scene named '" << options.scene << "' in " << engine::AssetDatabase::contentRoot()
+        << "/scenes\n";
+    return kExitBadInput;
+  }
+  std::string loadError;
+  if (!LoadWithLog("Boot", loadError)) {
+    err << "error: the boot scene cannot be loaded: " << loadError << "\n";
+    return kExitBadInput;
+  }
+  long frame = 0;
+  for (; frame < kBootFrames; ++frame) engine.Step();
+  int32_t levelIdx = 0;
+  WorldServer* world = FindLevelWorld(options.scene, levelIdx);
+  if (!world) {
+    err << "error: no world lists a level named '" << options.scene << "'\n";
+    return kExitBadInput;
+  }
+  // Errors of the level's build are shown; the rest of the log stays quiet.
+  int sink = engine::Debug::AddSink([&](const engine::LogLine& line) {
+    if (line.level == engine::LogLevel::Error) err << line.text << "\n";
+  });
+  LevelReporter reporter(out, frame);
+  GameSession::Get()->BlorinsSelected(world, levelIdx);
+  const long frames = kBootFrames + options.frames.value_or(kDefaultPlayFrames);
+  while (frame < frames && !reporter.finished() && !engine.quitRequested) {
+    // Nobody is at the loading screen: its start button is pressed as soon as it waits.
+    if (SceneFader* fader = SceneFader::instance.get())
+      if (fader->isWaitingForUserInput()) fader->StartFadeOut();
+    engine.Step();
+    ++frame;
+    reporter.AfterFrame();
+  }
+  engine::Debug::RemoveSink(sink);
+  if (!reporter.finished()) {
+    out << "frames ran out after " << frame << " frames: the level has no result yet\n";
+    return kExitFramesRanOut;
+  }
+  out << reporter.result() << "\n";
+  return kExitOk;
+}
+
 int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string error;
   auto options = ParseRunnerOptions(args, error);
@@ -155,6 +344,7 @@ int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ost
     PrintHelp(out);
     return kExitOk;
   }
+  if (options->command == "play") return PlayLevel(*options, out, err);
   return RunScene(*options, out, err);
 }
 

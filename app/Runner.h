@@ -8,8 +8,8 @@ namespace blorins {
 
 // The command line of the `blorins` runner.
 struct RunnerOptions {
-  std::string command;  // "run" or "help"
-  std::string scene;
+  std::string command;  // "run", "play" or "help"
+  std::string scene;    // the scene of "run", the level of "play"
   std::optional<long> frames;
   std::string dataDir;
   int seed = 0;
@@ -21,10 +21,14 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
 // Exit codes.
 constexpr int kExitOk = 0;
 constexpr int kExitBadInput = 2;
+constexpr int kExitFramesRanOut = 3;
 
 void PrintHelp(std::ostream& out);
 // Boots the named scene and runs the frame loop headless; returns the exit code.
 int RunScene(const RunnerOptions& options, std::ostream& out, std::ostream& err);
+// Boots, enters the level through the game session as the menus do, runs it headless to its
+// result, printing a line for each level event; returns the exit code.
+int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err);
 int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace blorins

@@ -1,6 +1,7 @@
 #include "cameras/CameraConfig.h"
 
 #include "cameras/LevelCamera.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
@@ -10,6 +11,14 @@ ENGINE_REGISTER(CameraConfig)
 
 CameraConfig::CameraConfig() = default;
 CameraConfig::~CameraConfig() = default;
+
+void CameraConfig::Awake() {
+  engine::Behaviour::Awake();
+  if (LevelCamera* camera = levelCamera())
+    camera->Init();
+  else
+    engine::Debug::LogWarning("[CameraConfig] The scene has no LevelCamera: there is no intro fly-over to run");
+}
 
 LevelCamera* CameraConfig::levelCamera() {
   if (!_levelCamera)

@@ -6,7 +6,9 @@ namespace Tolvan::Blorins::BlorinsWorld {
 
 class LevelCamera;
 
-// The level's camera configuration, one per level scene.
+// The level's camera configuration, one per level scene. Its creation step sets the level camera
+// up, which starts the intro fly-over: the level object, whose set-up enables the intro substate,
+// must have been created before it.
 class CameraConfig : public engine::Behaviour {
   ENGINE_TYPE(CameraConfig, engine::Behaviour)
 
@@ -15,6 +17,9 @@ class CameraConfig : public engine::Behaviour {
 
   // The scene's level camera, looked up by type on first use (and again once it is gone).
   LevelCamera* levelCamera();
+
+ protected:
+  void Awake() override;
 
  private:
   engine::Ref<LevelCamera> _levelCamera;

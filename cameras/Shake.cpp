@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cameras/CameraInterpolator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -19,6 +20,7 @@ void Shake::TShakeParams::Reflect(engine::Reflector& r) {
 
 void Shake::DoShake(TShakeParams parameters, int priority) {
   if (auto* tween = sceneObject()->GetComponent<PositionInterpolator>(); tween && tween->interpolating()) return;
+  if (auto* tween = sceneObject()->GetComponent<CameraInterpolator>(); tween && tween->interpolating()) return;
   if (_shaking && _currShakePriority >= priority) return;
   // A shake that takes over a running one keeps that one's rest position, so the camera ends
   // where it stood before the first of them.

@@ -12,12 +12,15 @@ class AppearingPipe : public CharacterState {
   void walk() override;
 
   void stunt(float) override {}
+  void stopStunt() override {}
   void ouch() override {}
   void dance() override {}
   void jump(const engine::Vector3&, bool) override {}
   void jumpTo(const engine::Vector3&, float, bool) override {}
   void floorLost() override {}
   void floorRecovered() override {}
+  void enterTeleport(const engine::Vector3&, const engine::Quaternion&, float, SplinePath*) override {}
+  void die(const DyingConfig&) override {}
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

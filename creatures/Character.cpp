@@ -9,15 +9,22 @@
 #include "creatures/PathFinder.h"
 #include "creatures/WayPoint.h"
 #include "creatures/WaySegment.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/data/MathCodecs.h"
 #include "engine/data/Reflector.h"
+#include "engine/math/Rotation.h"
 #include "engine/math/VectorMath.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "framework/core/Layers.h"
 #include "framework/core/RotationInterpolator.h"
 #include "framework/services/AnimatorControllerWrapper.h"
+#include "framework/services/EffectsManager.h"
 #include "framework/services/HashBlorins.h"
+#include "genome/BlorinShadowProjector.h"
 #include "genome/CharacterFX.h"
+#include "genome/GridShadingController.h"
 #include "level/GameState.h"
 #include "level/HatCollider.h"
 #include "traps/base/Trap.h"
@@ -41,6 +48,7 @@ void Character::Reflect(engine::Reflector& r) {
   r.Field("minDistanceToSomeoneBehind", &Character::minDistanceToSomeoneBehind);
   r.Field("minDistanceToSomeoneBellow", &Character::minDistanceToSomeoneBellow);
   r.Field("bounciness", &Character::bounciness);
+  r.Field("blorinShadowProjector", &Character::blorinShadowProjector);
   r.Field("indicatorUI", &Character::indicatorUI);
 }
 
@@ -65,6 +73,13 @@ void Character::Init(GameState* state) {
 }
 
 HatCollider* Character::GetHatCollider() const { return hatCollider.get(); }
+
+void Character::Awake() {
+  engine::Behaviour::Awake();
+  // Looked up without the cached getters, which would keep a model added after creation unseen.
+  if (auto* model = sceneObject()->GetComponentInChildren<engine::Animator>(true))
+    model->RegisterEvent("OnExitTubeLand", [this](const engine::AnimationEvent&) { OnExitTubeLand(); }, this);
+}
 
 void Character::OnEnable() {
   engine::Behaviour::OnEnable();
@@ -112,12 +127,117 @@ void Character::OnFloorLost() {
 
 void Character::OnFloorRecovererd() {
   FloorDetector* floor = floorDetector();
-  // A floor not all tagged "Walkable" is no landing.
-  if (floor && !floor->FloorIsWalkable()) return;
+  // A floor not all tagged "Walkable" is no landing: it kills.
+  if (floor && !floor->FloorIsWalkable()) {
+    OnNonWalkableFloorDeath(0.0f);
+    return;
+  }
   if (CharacterState* state = CurrentState(this)) state->floorRecovered();
   if (auto* wrapper = animatorWrapper()) wrapper->SetBool(HashBlorins::_hashHasFloor, true);
   numOuchingsOnSameBlorin = 0;
   lastCharacterBellow = nullptr;
+}
+
+void Character::OnCharacterBellow(Character* characterBellow) {
+  if (!characterBellow) return;
+  if (numOuchingsOnSameBlorin > 1) ChangeDirection();
+  const PathFinder* path = pathFinder();
+  const engine::Vector3 walking = path ? engine::Normalize(engine::Planar(path->_currDir)) : engine::Vector3(0.0f);
+  const engine::Vector3 target = characterBellow->transform()->position() + walking * ouchLandingDistance;
+  if (CharacterState* state = CurrentState(this)) state->jumpTo(target, ouchLandingTime, true);
+  if (characterBellow->IsTouchingGround())
+    if (CharacterState* below = CurrentState(characterBellow)) below->ouch();
+  if (lastCharacterBellow && lastCharacterBellow.get() != characterBellow)
+    numOuchingsOnSameBlorin = 0;
+  else
+    ++numOuchingsOnSameBlorin;
+  lastCharacterBellow = characterBellow;
+  onCharacterBellow.Raise(this);
+}
+
+void Character::ChangeDirection() {
+  if (PathFinder* path = pathFinder()) path->turnArround();
+  if (engine::Rigidbody* body = rigidBody()) {
+    const engine::Vector3 v = body->velocity();
+    body->SetVelocity(engine::Vector3(-bounciness * v.x, v.y, -bounciness * v.z));
+  }
+  onChangeDirection.Raise(this);
+}
+
+void Character::OnGoingToBeRemoved(bool makeItKinematic, bool enableCollisions, bool bChangeLayer, bool stopIt) {
+  if (CharacterState* state = CurrentState(this)) state->idle();
+  engine::Rigidbody* body = rigidBody();
+  if (stopIt && body) body->SetVelocity(engine::Vector3(0.0f));
+  if (PathFinder* path = pathFinder()) path->onWayPointReachedEvent.Remove(this, &Character::OnWayPointReached);
+  if (FloorDetector* floor = floorDetector()) floor->SetEnabled(false);
+  if (body) body->SetIsKinematic(makeItKinematic);
+  for (engine::Collider* collider : sceneObject()->GetComponents<engine::Collider>())
+    collider->SetEnabled(enableCollisions);
+  if (enableCollisions && bChangeLayer) {
+    sceneObject()->SetLayer(Layers::NameToLayer("CharacterGhost"));
+    if (HatCollider* hat = hatCollider.get()) hat->sceneObject()->SetActive(false);
+  }
+}
+
+void Character::OnDeath() {
+  RemoveTrapBehaviour();
+  sceneObject()->SetActive(false);
+}
+
+void Character::Die(int32_t animTriggerHash, float timeToShadeOut, bool makeItKinematic, bool stopIt,
+                    bool enableCollisions) {
+  DyingConfig config;
+  config.animTriggerHash = animTriggerHash;
+  config.timeToShadeOut = timeToShadeOut;
+  config.makeItKinematic = makeItKinematic;
+  config.stopIt = stopIt;
+  config.enableCollisions = enableCollisions;
+  if (CharacterState* state = CurrentState(this)) state->die(config);
+}
+
+void Character::OnCrushed(float timeToShadeOut) {
+  Die(HashBlorins::_hashCrushedFloor, timeToShadeOut, false, true, true);
+}
+
+void Character::OnFallingDead(float timeToShadeOut) {
+  Die(HashBlorins::_hashFallingDead, timeToShadeOut, false, false, false);
+}
+
+void Character::OnOuchingDead(float timeToShadeOut) { Die(HashBlorins::_hashOuch, timeToShadeOut, true, false, false); }
+
+void Character::OnDrawn(float timeToShadeOut) { Die(HashBlorins::_HashDrawnDead, timeToShadeOut, true, false, false); }
+
+void Character::OnNonWalkableFloorDeath(float timeToShadeOut) {
+  Die(HashBlorins::_hashNonWalkableFloor, timeToShadeOut, true, false, false);
+}
+
+void Character::OnDeathByProjectile(float timeToShadeOut) {
+  Die(HashBlorins::_hashBeingEaten, timeToShadeOut, true, false, false);
+}
+
+void Character::ShadeExit(const GridShadingConfig& gridShadingConfig) {
+  CharacterFX* fx = characterFX();
+  if (GridShadingController* shading = fx ? fx->gridShadingController() : nullptr)
+    shading->Shade(gridShadingConfig, 0.0f);
+}
+
+void Character::OrientateToCameraOnPath() {
+  engine::SceneObject* camera = mainCamera();
+  if (!camera) return;
+  const engine::Vector3 toCam = engine::Planar(camera->transform()->position() - transform()->position());
+  const PathFinder* path = pathFinder();
+  const engine::Vector3 dir = path ? path->_currDir : transform()->forward();
+  if (engine::Dot(dir, toCam) >= 0.0f) return;
+  const engine::Vector3 a = engine::AngleAxis(-85.0f, engine::Vec3::up) * dir;
+  const engine::Vector3 b = engine::AngleAxis(85.0f, engine::Vec3::up) * dir;
+  const engine::Vector3 side = engine::Angle(a, toCam) < engine::Angle(b, toCam) ? a : b;
+  if (RotationInterpolator* turn = rotInterpolator()) turn->InterpolateToDir(side);
+}
+
+void Character::OnExitTubeLand() {
+  AnimatorControllerWrapper* wrapper = animatorWrapper();
+  if (wrapper && wrapper->GetBool(HashBlorins::_hashFalling)) return;
+  EffectsManager::Launch("Ploof", transform());
 }
 
 bool Character::IsTouchingGround() {

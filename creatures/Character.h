@@ -13,6 +13,7 @@
 #include "traps/base/Platform.h"
 
 class AnimatorControllerWrapper;
+class BlorinShadowProjector;
 
 namespace engine {
 class Reflector;
@@ -22,7 +23,8 @@ struct Collision;
 
 namespace Tolvan {
 class RotationInterpolator;
-}
+struct GridShadingConfig;
+}  // namespace Tolvan
 
 namespace Tolvan::Blorins {
 class CharacterFX;
@@ -74,10 +76,30 @@ class Character : public engine::Behaviour {
   virtual void OnAppearingPipeExit();
   virtual void OnFloorLost();
   virtual void OnFloorRecovererd();
+  // Landed on another creature: hops off it, 1 m beyond it along the walking direction, and hurts
+  // it when it stands on the ground.
+  virtual void OnCharacterBellow(Character* characterBellow);
+  // Freezes a creature that leaves play (death, exit tube, end of level): the walk stops, the
+  // floor sensor and way-point reactions end, and the body and its own colliders are set as told;
+  // a creature that keeps collisions and changes layer becomes a ghost that nothing lands on.
+  virtual void OnGoingToBeRemoved(bool makeItKinematic, bool enableCollisions, bool bChangeLayer, bool stopIt);
   virtual bool IsTouchingGround();
+  // The end of a death: the trap behaviour goes and the creature is switched off.
+  virtual void OnDeath();
+  // The death entries: each builds the death of its cause and passes it to the current state.
+  virtual void OnCrushed(float timeToShadeOut);
+  virtual void OnFallingDead(float timeToShadeOut);
+  virtual void OnOuchingDead(float timeToShadeOut);
+  virtual void OnDrawn(float timeToShadeOut);
+  virtual void OnNonWalkableFloorDeath(float timeToShadeOut);
+  virtual void OnDeathByProjectile(float timeToShadeOut);
   virtual void OnPlatformTypeChanged(PlatformType platformType, Platform* platform);
   virtual void OnWayPointReached(WayPoint* wayPoint);
   virtual void OnWayPointTargetSet(engine::SceneObject* blorinObj, WayPoint* srcWP, WayPoint* targetWP);
+  // Plays the shading run on the creature's grid shading controller, from its start.
+  virtual void ShadeExit(const GridShadingConfig& gridShadingConfig);
+  // A creature facing away from the camera turns smoothly to show it its side instead.
+  void OrientateToCameraOnPath();
 
   HatCollider* GetHatCollider() const;
 
@@ -101,6 +123,7 @@ class Character : public engine::Behaviour {
   float bounciness = 0.5f;
   int32_t numOuchingsOnSameBlorin = 0;
   engine::Ref<Character> lastCharacterBellow;
+  engine::Ref<BlorinShadowProjector> blorinShadowProjector;
   engine::Ref<engine::Transform> indicatorUI;
   engine::Ref<GameState> gameState;
 
@@ -109,6 +132,8 @@ class Character : public engine::Behaviour {
   OnCollisionEnterDelegate onCollisionEnter;
 
  protected:
+  // Answers the clip event "OnExitTubeLand" of the tube-exit animation.
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
@@ -118,11 +143,18 @@ class Character : public engine::Behaviour {
   void RemoveTrapBehaviour();
   void OnEnterToPlatformType(PlatformType platformType, Platform* platformObj);
   void OnExitsFromPlatformType(PlatformType platformType, Platform* platform);
+  // The puff of a creature touching down out of a tube; none while it falls.
+  void OnExitTubeLand();
 
   engine::Ref<TrapBehaviour> _trapBehaviour;
   engine::Ref<HatCollider> hatCollider;
 
  private:
+  // Passes a death of this cause to the current state.
+  void Die(int32_t animTriggerHash, float timeToShadeOut, bool makeItKinematic, bool stopIt, bool enableCollisions);
+  // The mid-air bounce: the walk turns round and the horizontal velocity reverses at
+  // `bounciness` of its speed.
+  void ChangeDirection();
   // The walking direction for the obstacle queries.
   engine::Vector3 ObstacleDirection();
 

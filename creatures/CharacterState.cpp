@@ -5,6 +5,7 @@
 #include "creatures/Character.h"
 #include "creatures/CharacterStates.h"
 #include "creatures/PathFinder.h"
+#include "creatures/Stunned.h"
 #include "engine/core/Debug.h"
 #include "engine/data/Reflector.h"
 #include "engine/math/VectorMath.h"
@@ -26,6 +27,11 @@ Character* CharacterState::character() const {
 
 void CharacterState::stunt(float freezeDuration) {
   if (characterStates) characterStates->doStunned(freezeDuration);
+}
+
+void CharacterState::stopStunt() {
+  if (auto* stun = characterStates ? dynamic_cast<Stunned*>(characterStates->stunned.get()) : nullptr)
+    stun->timeStunned = 0.0f;
 }
 
 void CharacterState::ouch() {
@@ -67,6 +73,15 @@ void CharacterState::floorLost() {
 void CharacterState::floorRecovered() {
   Character* c = character();
   if (auto* wrapper = c ? c->animatorWrapper() : nullptr) wrapper->SetBool(HashBlorins::_hashFalling, false);
+}
+
+void CharacterState::enterTeleport(const engine::Vector3& pos, const engine::Quaternion& rot, float timeTeleport,
+                                   SplinePath* spline) {
+  if (characterStates) characterStates->doEnterTeleport(pos, rot, timeTeleport, spline);
+}
+
+void CharacterState::die(const DyingConfig& dyingConfig) {
+  if (characterStates) characterStates->doDying(dyingConfig);
 }
 
 void CharacterState::FixedUpdate() {

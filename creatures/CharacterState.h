@@ -1,7 +1,10 @@
 #pragma once
+#include "creatures/DyingConfig.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+
+class SplinePath;
 
 namespace engine {
 class Reflector;
@@ -29,6 +32,8 @@ class CharacterState : public engine::Behaviour {
 
   virtual void idle() {}
   virtual void stunt(float freezeDuration);
+  // Ends a running stun at its next frame.
+  virtual void stopStunt();
   virtual void walk() {}
   virtual void ouch();
   virtual void dance();
@@ -37,6 +42,13 @@ class CharacterState : public engine::Behaviour {
   virtual void jumpTo(const engine::Vector3& pos, float time, bool rotate);
   virtual void floorLost();
   virtual void floorRecovered();
+  // Travel to pos, arriving with rotation rot, along spline (optional) for timeTeleport seconds.
+  virtual void enterTeleport(const engine::Vector3& pos, const engine::Quaternion& rot, float timeTeleport,
+                             SplinePath* spline);
+  virtual void gameFinished(bool) {}
+  virtual void die(const DyingConfig& dyingConfig);
+  virtual void enterPipe() {}
+  virtual void exitPipe() {}
 
   // The velocity that reaches pos from `from` in `time` seconds under the vertical gravity g.
   static engine::Vector3 BallisticVelocity(const engine::Vector3& from, const engine::Vector3& pos, float time, float g);

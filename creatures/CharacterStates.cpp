@@ -3,6 +3,9 @@
 #include <string>
 
 #include "creatures/Character.h"
+#include "creatures/Dying.h"
+#include "creatures/EnteringTeleport.h"
+#include "creatures/GameFinished.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -38,6 +41,17 @@ std::string TypeName(const CharacterState* state) { return state ? state->GetTyp
 
 AnimatorControllerWrapper* WrapperOf(Character* character) {
   return character ? character->animatorWrapper() : nullptr;
+}
+
+// The slot's state as the kind its transition needs; a warning naming the slot when it is not.
+template <class T>
+T* SlotAs(const CharacterStates* machine, CharacterState* slot, const char* slotName) {
+  if (auto* state = dynamic_cast<T*>(slot)) return state;
+  const Character* owner = machine->character.get();
+  engine::Debug::LogWarning(std::string("The ") + slotName + " slot of " +
+                            (owner ? owner->sceneObject()->name() : machine->sceneObject()->name()) + " holds no " +
+                            T::StaticType().shortName + " state");
+  return nullptr;
 }
 
 }  // namespace
@@ -111,5 +125,31 @@ void CharacterStates::doFall() { setState(falling.get()); }
 void CharacterStates::doLand() { setState(landing.get()); }
 
 void CharacterStates::doBeingEaten() {}
+
+void CharacterStates::doGameFinished(bool win) {
+  if (auto* finished = SlotAs<GameFinished>(this, gameFinished.get(), "gameFinished")) {
+    finished->win = win;
+    setState(finished);
+  }
+}
+
+void CharacterStates::doDying(const DyingConfig& dyingConfig) {
+  if (auto* death = SlotAs<Dying>(this, dying.get(), "dying")) {
+    death->dyingConfig = dyingConfig;
+    setState(death);
+  }
+}
+
+void CharacterStates::doEnterTeleport(const engine::Vector3& pos, const engine::Quaternion& rot, float timeTeleport,
+                                      SplinePath* spline) {
+  if (auto* transit = SlotAs<EnteringTeleport>(this, enteringTeleport.get(), "enteringTeleport")) {
+    transit->SetPosRotTime(pos, rot, timeTeleport, spline);
+    setState(transit);
+  }
+}
+
+void CharacterStates::doExitTeleport() {
+  if (auto* transit = dynamic_cast<EnteringTeleport*>(currentState.get())) transit->ExitTeleportAnim();
+}
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -5,6 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 
+class SplinePath;
+
 namespace engine {
 class Reflector;
 }
@@ -35,6 +37,17 @@ class CharacterStates : public engine::Behaviour {
   virtual void doFall();
   virtual void doLand();
   virtual void doBeingEaten();
+  // The transitions below need their slot to hold their own kind of state; with another kind
+  // they log a warning and do nothing.
+  // Stores win on the GameFinished state, then makes it current.
+  virtual void doGameFinished(bool win);
+  // Stores the config on the Dying state, then makes it current.
+  virtual void doDying(const DyingConfig& dyingConfig);
+  // Hands the transit to the EnteringTeleport state, then makes it current.
+  virtual void doEnterTeleport(const engine::Vector3& pos, const engine::Quaternion& rot, float timeTeleport,
+                               SplinePath* spline);
+  // Starts the way out of the tube while a teleport transit is current; otherwise nothing.
+  virtual void doExitTeleport();
 
   // Whether the current state is a T (or derives from one).
   template <class T>

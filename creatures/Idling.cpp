@@ -27,4 +27,8 @@ void Idling::walk() {
   if (characterStates) characterStates->doWalk();
 }
 
+void Idling::gameFinished(bool win) {
+  if (characterStates) characterStates->doGameFinished(win);
+}
+
 }  // namespace Tolvan::Blorins::BlorinsWorld

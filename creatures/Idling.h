@@ -20,6 +20,7 @@ class Idling : public CharacterState {
   void idle() override {}
   void walk() override;
   void dance() override {}
+  void gameFinished(bool win) override;
 
   engine::Ref<TrapGyroRotator> trapGyroRotator;
 

@@ -58,4 +58,8 @@ void Walking::OnLandWalkEnter() {
   if (auto* wrapper = c ? c->animatorWrapper() : nullptr) wrapper->SetBool(HashBlorins::_hashLandWalk, false);
 }
 
+void Walking::gameFinished(bool win) {
+  if (characterStates) characterStates->doGameFinished(win);
+}
+
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -18,6 +18,7 @@ class Walking : public CharacterState {
 
   void idle() override;
   void walk() override {}
+  void gameFinished(bool win) override;
 
  protected:
   void OnEnable() override;

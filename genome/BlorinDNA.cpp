@@ -1,5 +1,20 @@
 #include "genome/BlorinDNA.h"
 
+#include "engine/core/Random.h"
+#include "engine/data/Reflector.h"
+#include "framework/core/HDebug.h"
+#include "genome/MainSystemBlorins.h"
+
+namespace Tolvan::Blorins {
+
+void MutationLimits::Reflect(engine::Reflector& r) {
+  r.Field("maxPupPrimary", &MutationLimits::maxPupPrimary);
+  r.Field("maxAdultPrimary", &MutationLimits::maxAdultPrimary);
+  r.Field("maxAdultSecondary", &MutationLimits::maxAdultSecondary);
+}
+
+}  // namespace Tolvan::Blorins
+
 namespace Tolvan::Blorins::SaveData::V0 {
 
 namespace {
@@ -25,7 +40,25 @@ float Normalized(std::int32_t value, std::int32_t maxMutations) {
   return static_cast<float>(value) / static_cast<float>(maxMutations);
 }
 
+MutationLimitsLookup EvolverLimits() {
+  if (const BlorinsEvolver* evolver = MainSystemBlorins::blorinsEvolver()) return evolver->mutationLimits();
+  HDebug::LogError("[BlorinDNA::GenerateRandom] No BlorinsEvolver: the mutation maxima read as 0");
+  return [](BlorinShape, BlorinFamily) { return MutationLimits{}; };
+}
+
+std::int32_t EngineRandom(std::int32_t min, std::int32_t max) { return engine::Random::Range(min, max); }
+
 }  // namespace
+
+void BlorinDNA::Reflect(engine::Reflector& r) {
+  r.Field("_shape", &BlorinDNA::_shape);
+  r.Field("_family", &BlorinDNA::_family);
+  r.Field("_dayTranche", &BlorinDNA::_dayTranche);
+  r.Field("_globalZone", &BlorinDNA::_globalZone);
+  r.Field("_pupValue", &BlorinDNA::_pupValue);
+  r.Field("_adultValue1", &BlorinDNA::_adultValue1);
+  r.Field("_adultValue2", &BlorinDNA::_adultValue2);
+}
 
 BlorinAge BlorinDNA::GetAge() const {
   if (_pupValue < 0) return BlorinAge::Seed;
@@ -133,6 +166,14 @@ BlorinDNA BlorinDNA::GenerateRandom(BlorinAge age, BlorinShape shape, BlorinFami
     dna._adultValue2 = static_cast<std::int16_t>(Draw(random, 0, max.maxAdultSecondary));
   }
   return dna;
+}
+
+BlorinDNA BlorinDNA::GenerateRandom(BlorinAge age, BlorinShape shape, BlorinFamily family) {
+  return GenerateRandom(age, shape, family, EvolverLimits(), &EngineRandom);
+}
+
+BlorinDNA BlorinDNA::GenerateRandom(BlorinAge age, BlorinShape shape, BlorinFamilySubType subType) {
+  return GenerateRandom(age, shape, subType, EvolverLimits(), &EngineRandom);
 }
 
 void to_json(engine::OrderedJson& json, const BlorinDNA& dna) {

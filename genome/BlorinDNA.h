@@ -6,6 +6,10 @@
 #include "engine/platform/JsonFields.h"
 #include "genome/BlorinEnums.h"
 
+namespace engine {
+class Reflector;
+}
+
 namespace Tolvan::Blorins {
 
 // The mutation maxima of one look configuration (one shape and family), as the look tables give
@@ -15,6 +19,8 @@ struct MutationLimits {
   std::int32_t maxPupPrimary = 0;
   std::int32_t maxAdultPrimary = 0;
   std::int32_t maxAdultSecondary = 0;
+
+  static void Reflect(engine::Reflector& r);
 };
 
 // The limits of the look configuration of a shape and family.
@@ -37,6 +43,9 @@ struct BlorinDNA {
   std::int32_t _pupValue = -1;
   std::int32_t _adultValue1 = -1;
   std::int32_t _adultValue2 = -1;
+
+  // The save file's keys, for scene data and data assets.
+  static void Reflect(engine::Reflector& r);
 
   // The operations below that take MutationLimits expect those of this genome's own shape and family.
   BlorinAge GetAge() const;
@@ -68,6 +77,10 @@ struct BlorinDNA {
                                   const MutationLimitsLookup& limits, const RandomRange& random);
   static BlorinDNA GenerateRandom(BlorinAge age, BlorinShape shape, BlorinFamilySubType subType,
                                   const MutationLimitsLookup& limits, const RandomRange& random);
+  // The same with the maxima of the root's evolver and the engine's shared random generator.
+  // Without an evolver the maxima read as 0, with an error line.
+  static BlorinDNA GenerateRandom(BlorinAge age, BlorinShape shape, BlorinFamily family);
+  static BlorinDNA GenerateRandom(BlorinAge age, BlorinShape shape, BlorinFamilySubType subType);
 };
 
 void to_json(engine::OrderedJson& json, const BlorinDNA& dna);

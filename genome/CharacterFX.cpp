@@ -2,12 +2,16 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/data/Reflector.h"
+#include "engine/render/Renderer.h"
 
 namespace Tolvan::Blorins {
 
 ENGINE_REGISTER(CharacterFX)
 
-void CharacterFX::Reflect(engine::Reflector& r) { r.Field("shadow", &CharacterFX::shadow); }
+void CharacterFX::Reflect(engine::Reflector& r) {
+  r.Field("bodyRenderer", &CharacterFX::bodyRenderer);
+  r.Field("shadow", &CharacterFX::shadow);
+}
 
 void CharacterFX::Awake() {
   ModelFX::Awake();

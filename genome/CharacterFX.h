@@ -6,7 +6,8 @@
 
 namespace engine {
 class Reflector;
-}
+class Renderer;
+}  // namespace engine
 
 namespace Tolvan::Blorins {
 
@@ -24,6 +25,8 @@ class CharacterFX : public ModelFX {
   void Mute(bool how) { muted = how; }
   int blorinOriginalLayer() const { return _blorinOriginalLayer; }
 
+  // The body's renderer; its colour tints a creature's explosion.
+  engine::Ref<engine::Renderer> bodyRenderer;
   engine::Ref<engine::SceneObject> shadow;
   OnTurnAnimationDelegate onTurnAnimationEvent;
 

@@ -29,9 +29,6 @@ BlorinsGenerator* MainSystemBlorins::blorinsGenerator() {
 }
 
 ENGINE_REGISTER(MainSystemBlorins)
-ENGINE_REGISTER(BlorinsFactory)
-ENGINE_REGISTER(BlorinsEvolver)
-ENGINE_REGISTER(BlorinsGenerator)
 namespace BlorinsWorld {
 ENGINE_REGISTER(MainSystemBlorinsWorld)
 }

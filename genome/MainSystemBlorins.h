@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "framework/services/MainSystem.h"
-#include "genome/BlorinsModules.h"
+#include "genome/BlorinsEvolver.h"
+#include "genome/BlorinsFactory.h"
+#include "genome/BlorinsGenerator.h"
 
 namespace Tolvan::Blorins {
 

@@ -1,7 +1,12 @@
 #include "level/BlorinsLevel.h"
 
 #include "cameras/CameraConfig.h"
+#include "cameras/LevelCamera.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "level/BlorinInGame.h"
+#include "level/GameSession.h"
 #include "level/LevelCommon.h"
 #include "level/LevelConfig.h"
 #include "level/LevelSpace.h"
@@ -21,6 +26,23 @@ LevelSpace* BlorinsLevel::levelSpace() { return _levelSpace.Get(this); }
 void BlorinsLevel::ClaimInstance() {
   NonPersistentSingleton<BlorinsLevel>::ClaimInstance();
   if (_beingDestroyed) return;
+  // In a loading scene the level is built once every other object has woken: the content root
+  // has collected its lists and the listeners of the loaded event are subscribed.
+  engine::Scene* scene = sceneObject()->scene();
+  if (scene && scene->isAwakening()) {
+    engine::SceneManager::sceneLoaded().Add(this, &BlorinsLevel::OnSceneLoaded);
+    return;
+  }
+  InitLevel();
+}
+
+void BlorinsLevel::OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode) {
+  if (scene != sceneObject()->scene()) return;
+  engine::SceneManager::sceneLoaded().Remove(this, &BlorinsLevel::OnSceneLoaded);
+  InitLevel();
+}
+
+void BlorinsLevel::InitLevel() {
   // A hub made on demand by Get() holds no level to build.
   if (LevelCommon* common = levelCommon()) common->Init();
   onLevelLoadedEvent.Raise();
@@ -31,8 +53,28 @@ void BlorinsLevel::PrepareSceneToFinishLevel() {
   onLevelPreparedToEndEvent.Raise();
 }
 
+void BlorinsLevel::FinishingLevel() {
+  if (LevelSpace* space = levelSpace()) space->OnLevelFinishing();
+}
+
+LevelCamera* BlorinsLevel::levelCamera() {
+  CameraConfig* cameras = cameraConfig();
+  return cameras ? cameras->levelCamera() : nullptr;
+}
+
+void BlorinsLevel::WinningLevel(BlorinInGame* lastBlorin) {
+  if (LevelCamera* camera = levelCamera()) camera->WiningLevel(lastBlorin);
+}
+
+void BlorinsLevel::LosingLevel(engine::Transform* lastBlorinTrans) {
+  if (LevelCamera* camera = levelCamera()) camera->LosingLevel(lastBlorinTrans);
+}
+
 void BlorinsLevel::LevelFinished(bool playerWon) {
-  if (playerWon) levelSpace()->sceneObject()->SetActive(false);
+  NonPersistentSingleton<GameSession>::Get()->LevelFinished();
+  if (LevelCamera* camera = levelCamera()) camera->LevelFinished(playerWon);
+  if (playerWon)
+    if (LevelSpace* space = levelSpace()) space->sceneObject()->SetActive(false);
   onLevelEndEvent.Raise(playerWon);
 }
 

@@ -1,11 +1,18 @@
 #pragma once
 #include "engine/core/Event.h"
+#include "engine/core/SceneManager.h"
 #include "framework/core/CompGetter.h"
 #include "framework/core/NonPersistentSingleton.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace Tolvan::Blorins::BlorinsWorld {
 
+class BlorinInGame;
 class CameraConfig;
+class LevelCamera;
 class LevelCommon;
 class LevelConfig;
 class LevelSpace;
@@ -32,7 +39,14 @@ class BlorinsLevel : public NonPersistentSingleton<BlorinsLevel> {
   LevelSpace* levelSpace();
 
   void PrepareSceneToFinishLevel();
-  // The content root is deactivated on a win and stays on a loss.
+  // The content root's end steps.
+  void FinishingLevel();
+  // The level camera's win move toward the exit that the creature walks to.
+  void WinningLevel(BlorinInGame* lastBlorin);
+  // The level camera's lose move toward the transform; with none the camera stays.
+  void LosingLevel(engine::Transform* lastBlorinTrans);
+  // The session records the result, the level camera ends, the content root is deactivated on a
+  // win and stays on a loss, then the listeners hear of it.
   void LevelFinished(bool playerWon);
   virtual void Pause();
   void Resume();
@@ -42,6 +56,10 @@ class BlorinsLevel : public NonPersistentSingleton<BlorinsLevel> {
   void ClaimInstance() override;
 
  private:
+  LevelCamera* levelCamera();
+  void OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode mode);
+  void InitLevel();
+
   CompGetter<LevelConfig> _levelConfig;
   CompGetter<LevelCommon> _levelCommon;
   CompGetter<CameraConfig> _cameraConfig;

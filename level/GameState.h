@@ -1,23 +1,26 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/core/CompGetter.h"
 #include "framework/core/Timer.h"
-#include "level/Score.h"
 
 namespace engine {
+class Asset;
 class Reflector;
-}
+}  // namespace engine
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
+class BlorinsInGameManager;
 class FastForwardHandler;
 class GameSubstates;
 class LevelCommon;
 
-// The root of the level's play state, below the level's common services.
+// The root of the level's play state, below the level's common services: it builds the level
+// (creature roster, seed count, substates) and holds the level timer.
 class GameState : public engine::Behaviour {
   ENGINE_TYPE(GameState, engine::Behaviour)
 
@@ -27,27 +30,26 @@ class GameState : public engine::Behaviour {
 
   static void Reflect(engine::Reflector& r);
 
-  // Sets up the substates.
+  // Builds the roster, counts the seeds, sets up the substates and starts the intro.
   void Init();
 
   // The common services among this object and its ancestors, looked up once.
   LevelCommon* levelCommon();
   // Among this object and its descendants, inactive ones included.
+  BlorinsInGameManager* blorinsInGameManager();
   GameSubstates* gameSubstates();
-
   Timer* levelTimer() { return _levelTimer.get(); }
 
+  engine::Ref<engine::Asset> _winSfx;
+  engine::Ref<engine::Asset> _loseSfx;
   engine::Ref<Timer> _levelTimer;
   engine::Ref<FastForwardHandler> fastForwardHandler;
-
-  // What this level adds to the game session: its score parts and its seed and virus counts.
-  Score score;
-  int32_t numRescuedSeeds = 0;
-  int32_t numTotalSeeds = 0;
-  int32_t numKilledViruses = 0;
+  // Props brought by rescued creatures that the save does not hold as unlocked yet.
+  std::vector<engine::Ref<engine::Asset>> propDefsCollected;
 
  private:
   CompGetter<LevelCommon> _levelCommon;
+  CompGetter<BlorinsInGameManager> _blorinsInGameManager;
   CompGetter<GameSubstates> _gameSubstates;
 };
 

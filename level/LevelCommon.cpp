@@ -3,6 +3,8 @@
 #include "cameras/MainCamera.h"
 #include "creatures/PathManager.h"
 #include "creatures/PathMapper.h"
+#include "engine/core/SceneObject.h"
+#include "framework/services/EffectsManager.h"
 #include "level/BlorinsLevel.h"
 #include "level/GameState.h"
 #include "level/GameSubstates.h"
@@ -27,7 +29,20 @@ void LevelCommon::Init() {
   if (GameState* state = gameState()) state->Init();
 }
 
-void LevelCommon::PrepareSceneToFinishLevel() { levelControls()->sceneObject()->SetActive(false); }
+void LevelCommon::PrepareSceneToFinishLevel() {
+  if (LevelControls* controls = levelControls()) controls->sceneObject()->SetActive(false);
+  if (BlorinsLevel* level = blorinsLevel()) level->FinishingLevel();
+}
+
+void LevelCommon::WiningLevel(BlorinInGame* lastBlorin) {
+  if (engine::SceneObject* camera = mainCamera()) EffectsManager::Launch("Confeti_curtain", camera->transform());
+  if (BlorinsLevel* level = blorinsLevel()) level->WinningLevel(lastBlorin);
+  PrepareSceneToFinishLevel();
+}
+
+void LevelCommon::LosingLevel(engine::Transform* lastBlorinTrans) {
+  if (BlorinsLevel* level = blorinsLevel()) level->LosingLevel(lastBlorinTrans);
+}
 
 void LevelCommon::Pause() {
   if (GameSubstate* current = gameState()->gameSubstates()->currentSubstate.get()) current->TimeFasterEvent(false);

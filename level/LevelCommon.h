@@ -2,10 +2,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "framework/core/CompGetter.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
+class BlorinInGame;
 class BlorinsLevel;
 class GameState;
 class LevelControls;
@@ -25,6 +27,9 @@ class LevelCommon : public engine::Behaviour {
   virtual void Init();
   // Hides the controls.
   void PrepareSceneToFinishLevel();
+  // The confetti at the main camera, the level camera's win move, and the end steps again.
+  void WiningLevel(BlorinInGame* lastBlorin);
+  void LosingLevel(engine::Transform* lastBlorinTrans);
   // Ends double speed through the current substate.
   void Pause();
 

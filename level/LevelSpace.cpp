@@ -2,6 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "level/TubeExit.h"
+#include "level/TubeStart.h"
 #include "traps/base/Trap.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
@@ -15,6 +17,10 @@ void LevelSpace::Awake() {
   engine::Behaviour::Awake();
   traps.clear();
   for (Trap* trap : GetComponentsInChildren<Trap>(false)) traps.emplace_back(trap);
+  startTubes.clear();
+  for (TubeStart* tube : GetComponentsInChildren<TubeStart>(false)) startTubes.emplace_back(tube);
+  exitTubes.clear();
+  for (TubeExit* tube : GetComponentsInChildren<TubeExit>(false)) exitTubes.emplace_back(tube);
   auto* effects = engine::SceneObject::Create("EffectInstances", transform());
   engine::Transform* t = effects->transform();
   t->SetLocalPosition(glm::vec3(0.0f));

@@ -11,8 +11,10 @@ class Transform;
 namespace Tolvan::Blorins::BlorinsWorld {
 
 class Trap;
+class TubeExit;
+class TubeStart;
 
-// The level's content root: the traps placed under it, and the parent of the effects spawned in
+// The level's content root: the traps and tubes placed under it, and the parent of the effects spawned in
 // the level.
 class LevelSpace : public engine::Behaviour {
   ENGINE_TYPE(LevelSpace, engine::Behaviour)
@@ -23,12 +25,18 @@ class LevelSpace : public engine::Behaviour {
 
   // The active traps under the root when it woke, in hierarchy order.
   const std::vector<engine::Ref<Trap>>& GetTraps() const { return traps; }
+  const std::vector<engine::Ref<TubeStart>>& GetStartTubes() const { return startTubes; }
+  const std::vector<engine::Ref<TubeExit>>& GetExitTubes() const { return exitTubes; }
   engine::Transform* GetEffectInstancesParent() const { return effectInstances.get(); }
 
+  // Every item spawner's item explodes; no item kind exists yet.
+  void OnLevelFinishing() {}
   void OnGamePaused();
   void OnGameResumed();
 
   std::vector<engine::Ref<Trap>> traps;
+  std::vector<engine::Ref<TubeStart>> startTubes;
+  std::vector<engine::Ref<TubeExit>> exitTubes;
   engine::Ref<engine::Transform> effectInstances;
 
  protected:

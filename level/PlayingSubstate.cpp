@@ -1,21 +1,48 @@
 #include "level/PlayingSubstate.h"
 
+#include <algorithm>
 #include <string>
 
+#include "cameras/CameraConfig.h"
+#include "cameras/LevelCamera.h"
+#include "creatures/PathFinder.h"
+#include "creatures/WayPoint.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "framework/core/Timer.h"
+#include "framework/services/MainSystem.h"
+#include "framework/services/SaveGameAssetProvider.h"
+#include "genome/CharacterFX.h"
+#include "genome/GridShadingController.h"
+#include "genome/ProceduralBase.h"
+#include "progress/SaveDataBlorins.h"
+#include "progress/SaveHandler.h"
 #include "level/FastForwardHandler.h"
+#include "level/BlorinInGame.h"
+#include "level/BlorinsInGameManager.h"
 #include "level/BlorinsLevel.h"
+#include "level/LoseGameSubstate.h"
+#include "level/TimeOutSubstate.h"
+#include "level/WinGameSubstate.h"
+#include "level/GameSession.h"
 #include "level/GameState.h"
 #include "level/GameSubstates.h"
 #include "level/LevelConfig.h"
+#include "level/LevelSpace.h"
+#include "level/TubeStart.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
 ENGINE_REGISTER(PlayingSubstate)
 
 void PlayingSubstate::Init() {
+  startTubes.clear();
+  if (LevelSpace* space = NonPersistentSingleton<BlorinsLevel>::Get()->levelSpace()) startTubes = space->GetStartTubes();
+  std::stable_sort(startTubes.begin(), startTubes.end(), [](const engine::Ref<TubeStart>& a, const engine::Ref<TubeStart>& b) {
+    return a->spawnOrder < b->spawnOrder;
+  });
   const int32_t tubes = StartTubeCount();
   for (int32_t i = 0; i < tubes; ++i) TurnStartTube(i, i == 0);
   blorinsInGame = 0;
@@ -101,8 +128,8 @@ void PlayingSubstate::BlorinRescuedEvent(BlorinInGame* blorinRescued) {
     engine::Debug::Log("BLORIN RESCUED");
     LogState();
   }
-  GameState* state = gameState();
-  state->score.blorins += scoreConfig().pointsPerBlorin;
+  GameSession* session = NonPersistentSingleton<GameSession>::Get();
+  session->score.blorins += scoreConfig().pointsPerBlorin;
   CollectRescuedLooks(blorinRescued);
   if (DeliverSeed(blorinRescued)) {
     if (GameSubstate* current = gameSubstates()->currentSubstate.get()) current->SeedRescuedEvent();
@@ -126,10 +153,10 @@ void PlayingSubstate::BlorinDeadEvent(BlorinInGame* blorinDead) {
 }
 
 void PlayingSubstate::SeedRescuedEvent() {
-  GameState* state = gameState();
-  ++state->numRescuedSeeds;
-  state->score.seeds += scoreConfig().pointsPerSeed;
-  onSeedRescuedEvent.Raise(state->numRescuedSeeds);
+  GameSession* session = NonPersistentSingleton<GameSession>::Get();
+  ++session->numRescuedSeeds;
+  session->score.seeds += scoreConfig().pointsPerSeed;
+  onSeedRescuedEvent.Raise(session->numRescuedSeeds);
   CheckPerfect();
 }
 
@@ -137,9 +164,9 @@ void PlayingSubstate::VirusSpawnedEvent(Virus* virusSpawned) { onVirusSpawnedEve
 
 void PlayingSubstate::VirusDeadEvent(Virus* virusDead) {
   onVirusDeadEvent.Raise(virusDead);
-  GameState* state = gameState();
-  ++state->numKilledViruses;
-  state->score.killedViruses += scoreConfig().pointsPerKilledVirus;
+  GameSession* session = NonPersistentSingleton<GameSession>::Get();
+  ++session->numKilledViruses;
+  session->score.killedViruses += scoreConfig().pointsPerKilledVirus;
 }
 
 void PlayingSubstate::TimeFasterEvent(bool how) {
@@ -161,14 +188,14 @@ bool PlayingSubstate::CanWinWithNBlorins(int32_t n) {
 }
 
 bool PlayingSubstate::AllSeedsCollected() {
-  GameState* state = gameState();
-  return state->numRescuedSeeds >= state->numTotalSeeds;
+  const GameSession* session = NonPersistentSingleton<GameSession>::Get();
+  return session->numRescuedSeeds >= session->numTotalSeeds;
 }
 
 void PlayingSubstate::CheckPerfect() {
   if (levelConfig()->_endlessBlorins) return;
   if (_numRescuedBlorins >= _numTotalBlorins && AllSeedsCollected()) {
-    gameState()->score.perfect = scoreConfig().pointsPerPerfect;
+    NonPersistentSingleton<GameSession>::Get()->score.perfect = scoreConfig().pointsPerPerfect;
   }
 }
 
@@ -232,6 +259,120 @@ void PlayingSubstate::LogState() {
   dump += "CanWinWithNBlorins: " + yesNo(CanWinWithNBlorins(_numRescuedBlorins + spawned + unspawned)) + "\n";
   dump += "_showWinLoseScene: " + yesNo(levelConfig()->_showWinLoseScene);
   engine::Debug::Log(dump);
+}
+
+int32_t PlayingSubstate::UnspawnedCount() {
+  BlorinsInGameManager* manager = roster();
+  return manager ? manager->GetNumBlorinsInState(BlorinInGameState::Unspawned) : 0;
+}
+
+int32_t PlayingSubstate::SpawnedCount() {
+  BlorinsInGameManager* manager = roster();
+  return manager ? manager->GetNumBlorinsInState(BlorinInGameState::Spawned) : 0;
+}
+
+int32_t PlayingSubstate::StartTubeCount() { return static_cast<int32_t>(startTubes.size()); }
+
+bool PlayingSubstate::IsStartTubeFrozen(int32_t tube) {
+  TubeStart* start = startTubes.at(tube).get();
+  return start && start->freezeSpawn();
+}
+
+void PlayingSubstate::TurnStartTube(int32_t tube, bool on) {
+  TubeStart* start = startTubes.at(tube).get();
+  if (!start) return;
+  if (on) {
+    start->TurnOn();
+  } else {
+    start->TurnOff();
+  }
+}
+
+BlorinInGame* PlayingSubstate::LetOutFirstUnspawned(int32_t tube) {
+  BlorinsInGameManager* manager = roster();
+  engine::SceneObject* object = manager ? manager->GetBlorinInState(BlorinInGameState::Unspawned) : nullptr;
+  if (!object) return nullptr;
+  object->SetActive(true);
+  auto* blorin = object->GetComponent<BlorinInGame>();
+  // The first pose shows in the frame the creature comes out.
+  if (auto* animator = object->GetComponentInChildren<engine::Animator>(false)) animator->Update(0.0f);
+  TubeStart* start = startTubes.at(tube).get();
+  if (blorin && start)
+    if (PathFinder* path = blorin->pathFinder()) path->Spawn(start->spawnWP.get(), start->pipeTransform.get());
+  manager->OnBlorinInGameStateChanged(object, BlorinInGameState::Spawned);
+  return blorin;
+}
+
+void PlayingSubstate::ShadeAppearing(BlorinInGame* blorin) {
+  if (!blorin) return;
+  if (CharacterFX* fx = blorin->characterFX())
+    if (GridShadingController* shading = fx->gridShadingController()) shading->Shade(shading->appearConfig, 0.0f);
+}
+
+void PlayingSubstate::MoveToRescued(BlorinInGame* blorin) {
+  if (BlorinsInGameManager* manager = roster())
+    if (blorin) manager->OnBlorinInGameStateChanged(blorin->sceneObject(), BlorinInGameState::Rescued);
+}
+
+void PlayingSubstate::MoveToDead(BlorinInGame* blorin) {
+  if (BlorinsInGameManager* manager = roster())
+    if (blorin) manager->OnBlorinInGameStateChanged(blorin->sceneObject(), BlorinInGameState::Dead);
+}
+
+void PlayingSubstate::CollectRescuedLooks(BlorinInGame* blorin) {
+  if (!blorin) return;
+  if (auto* look = blorin->sceneObject()->GetComponentInChildren<ProceduralBase>(true))
+    NonPersistentSingleton<GameSession>::Get()->blorinsRescuedShapes.push_back(look->shape());
+  SaveGameAssetProvider* ids = MainSystem::saveGameAssetProvider();
+  const auto* save = Tolvan::SaveData::SaveHandler::GetSaveData<Tolvan::Blorins::SaveData::V0::SaveDataBlorins>();
+  for (const auto& prop : blorin->propDefs) {
+    const PropDef* def = prop.get();
+    const int32_t id = ids && def ? ids->GetAssetID(def) : 0;
+    if (id == 0) continue;
+    if (save && std::find(save->unlockedProps.begin(), save->unlockedProps.end(), id) != save->unlockedProps.end()) continue;
+    gameState()->propDefsCollected.emplace_back(prop.get());
+    engine::Debug::Log("------- blorinRescued.propDefs : " + def->name() + " -------");
+  }
+}
+
+bool PlayingSubstate::DeliverSeed(BlorinInGame* blorin) {
+  if (!blorin || !blorin->seedCatched) return false;
+  if (CameraConfig* cameras = NonPersistentSingleton<BlorinsLevel>::Get()->cameraConfig())
+    if (LevelCamera* camera = cameras->levelCamera()) camera->ParticlesCameraEffect(blorin->transform()->position());
+  return true;
+}
+
+BlorinInGame* PlayingSubstate::FirstSpawnedBlorin() {
+  BlorinsInGameManager* manager = roster();
+  engine::SceneObject* object = manager ? manager->GetBlorinInState(BlorinInGameState::Spawned) : nullptr;
+  return object ? object->GetComponent<BlorinInGame>() : nullptr;
+}
+
+bool PlayingSubstate::IsHeadingToExit(BlorinInGame* blorin) {
+  return blorin && !BlorinsInGameManager::BlorinIsReadyToBeTapped(blorin);
+}
+
+void PlayingSubstate::SwitchToTimeOut(bool won) {
+  GameSubstates* substates = gameSubstates();
+  if (auto* timeOut = substates->GetComponentInChildren<TimeOutSubstate>(true)) {
+    timeOut->won = won;
+    substates->ChangeState(timeOut);
+  }
+}
+
+void PlayingSubstate::SwitchToLose() {
+  GameSubstates* substates = gameSubstates();
+  if (auto* lose = substates->GetComponentInChildren<LoseGameSubstate>(true)) substates->ChangeState(lose);
+}
+
+void PlayingSubstate::SwitchToWin() {
+  GameSubstates* substates = gameSubstates();
+  if (auto* win = substates->GetComponentInChildren<WinGameSubstate>(true)) substates->ChangeState(win);
+}
+
+BlorinsInGameManager* PlayingSubstate::roster() {
+  GameState* state = gameState();
+  return state ? state->blorinsInGameManager() : nullptr;
 }
 
 LevelConfig* PlayingSubstate::levelConfig() { return NonPersistentSingleton<BlorinsLevel>::Get()->levelConfig(); }

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "level/EndDecision.h"
 #include "level/GameSubstate.h"
 #include "progress/GameProgressionBlorinsWorld.h"
@@ -11,7 +13,9 @@ class Timer;
 namespace Tolvan::Blorins::BlorinsWorld {
 
 class Character;
+class BlorinsInGameManager;
 class LevelConfig;
+class TubeStart;
 
 // The substate that is current while the level is played: lets the creatures out of the start
 // tubes, counts rescues and deaths, adds the score parts and decides the end of the level.
@@ -66,34 +70,35 @@ class PlayingSubstate : public GameSubstate {
   int32_t blorinsSpawned = 0;
   int32_t maxBlorins = 0;
   int32_t minBlorins = 0;
+  // Sorted by spawn order at initialisation.
+  std::vector<engine::Ref<TubeStart>> startTubes;
 
  protected:
   void OnEnable() override;
   void Update() override;
 
-  // The creature roster, its start tubes and the finishing substates plug in here. With none of
-  // them present the level holds no creature and no tube: nothing comes out and nothing ends play
-  // but the level timer.
-  virtual int32_t UnspawnedCount() { return 0; }
-  virtual int32_t SpawnedCount() { return 0; }
-  virtual int32_t StartTubeCount() { return 0; }
+  // The roster, the start tubes and the finishing substates, behind one seam so that the rules
+  // above can be driven by a scripted level in tests.
+  virtual int32_t UnspawnedCount();
+  virtual int32_t SpawnedCount();
+  virtual int32_t StartTubeCount();
   // A character is still in the tube's mouth.
-  virtual bool IsStartTubeFrozen(int32_t /*tube*/) { return false; }
-  virtual void TurnStartTube(int32_t /*tube*/, bool /*on*/) {}
+  virtual bool IsStartTubeFrozen(int32_t tube);
+  virtual void TurnStartTube(int32_t tube, bool on);
   // Activates the first creature still to come, places it at the tube and marks it Spawned.
-  virtual BlorinInGame* LetOutFirstUnspawned(int32_t /*tube*/) { return nullptr; }
-  virtual void ShadeAppearing(BlorinInGame* /*blorin*/) {}
-  virtual void MoveToRescued(BlorinInGame* /*blorin*/) {}
-  virtual void MoveToDead(BlorinInGame* /*blorin*/) {}
+  virtual BlorinInGame* LetOutFirstUnspawned(int32_t tube);
+  virtual void ShadeAppearing(BlorinInGame* blorin);
+  virtual void MoveToRescued(BlorinInGame* blorin);
+  virtual void MoveToDead(BlorinInGame* blorin);
   // Its model's shape and the props the save does not hold yet.
-  virtual void CollectRescuedLooks(BlorinInGame* /*blorin*/) {}
+  virtual void CollectRescuedLooks(BlorinInGame* blorin);
   // Whether the creature carried a seed; when it did, the seed flies to the display.
-  virtual bool DeliverSeed(BlorinInGame* /*blorin*/) { return false; }
-  virtual BlorinInGame* FirstSpawnedBlorin() { return nullptr; }
-  virtual bool IsHeadingToExit(BlorinInGame* /*blorin*/) { return false; }
-  virtual void SwitchToTimeOut(bool /*won*/) {}
-  virtual void SwitchToLose() {}
-  virtual void SwitchToWin() {}
+  virtual bool DeliverSeed(BlorinInGame* blorin);
+  virtual BlorinInGame* FirstSpawnedBlorin();
+  virtual bool IsHeadingToExit(BlorinInGame* blorin);
+  virtual void SwitchToTimeOut(bool won);
+  virtual void SwitchToLose();
+  virtual void SwitchToWin();
 
  private:
   void OnLevelTimeOut();
@@ -106,6 +111,7 @@ class PlayingSubstate : public GameSubstate {
   float SpawnProgress();
   int32_t NextTube(int32_t tubes) const;
   LevelConfig* levelConfig();
+  BlorinsInGameManager* roster();
   Timer* levelTimer();
   const ScoreConfig& scoreConfig();
 };

@@ -356,8 +356,10 @@ void Engine::IntegrateScene(std::unique_ptr<Scene> scene, LoadSceneMode mode) {
   raw->SetLive(true);
   std::vector<Ref<SceneObject>> roots;
   for (auto& r : raw->roots()) roots.emplace_back(r.get());
+  raw->SetAwakening(true);
   for (auto& r : roots)
     if (r) SceneObject::RefreshActive(r.get());
+  raw->SetAwakening(false);
   sceneLoaded.Raise(raw, mode);
 }
 

@@ -19,6 +19,9 @@ class Scene {
   int handle() const { return handle_; }
   bool isLoaded() const { return live_; }
   bool isTemplateStore() const { return templateStore_; }
+  // True while a newly loaded scene's objects are waking, before the scene-loaded event: a
+  // component that needs the whole scene awake defers its set-up to that event.
+  bool isAwakening() const { return awakening_; }
   // A template store reports no roots, like a template that no loaded scene holds.
   int rootCount() const { return templateStore_ ? 0 : int(roots_.size()); }
   std::vector<SceneObject*> GetRootGameObjects() const;
@@ -43,6 +46,7 @@ class Scene {
   std::unique_ptr<SceneObject> TakeRoot(SceneObject* object);
   int RootIndex(const SceneObject* object) const;
   void SetLive(bool live) { live_ = live; }
+  void SetAwakening(bool awakening) { awakening_ = awakening; }
   void DestroyAll();
 
  private:
@@ -51,6 +55,7 @@ class Scene {
   int handle_;
   bool templateStore_;
   bool live_ = false;
+  bool awakening_ = false;
   std::vector<std::unique_ptr<SceneObject>> roots_;
 };
 

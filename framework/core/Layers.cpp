@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/physics/LayerMask.h"
 #include "framework/core/HDebug.h"
 
 namespace Tolvan {
@@ -39,6 +40,13 @@ std::string_view Layers::LayerToName(int layer) {
   for (const auto& entry : kLayers)
     if (entry.layer == layer) return entry.name;
   return {};
+}
+
+void Layers::RegisterPhysicsLayers() {
+  // The built-in layers carry their names already.
+  for (const auto& entry : kLayers)
+    if (engine::LayerMask::LayerToName(entry.layer) != entry.name)
+      engine::LayerMask::SetLayerName(entry.layer, std::string(entry.name));
 }
 
 }  // namespace Tolvan

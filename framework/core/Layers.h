@@ -11,6 +11,8 @@ class Layers {
   static int NameToLayer(std::string_view layerName);
   // The name of a layer number, "" when it has none.
   static std::string_view LayerToName(int layer);
+  // Gives the physics layers the game's names, as the project settings of every build do.
+  static void RegisterPhysicsLayers();
 };
 
 }  // namespace Tolvan

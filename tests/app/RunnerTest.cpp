@@ -56,7 +56,7 @@ TEST(Runner, BootSceneStartsTheServicesAndKeepsThemAcrossLoads) {
   EXPECT_NE(text.find("ran 5 frames"), std::string::npos) << text;
   // The root service object, the save handler, the platform front, the save managers and the
   // progression survive.
-  EXPECT_NE(text.find("6 kept across scene loads"), std::string::npos) << text;
+  EXPECT_NE(text.find("8 kept across scene loads"), std::string::npos) << text;
   // A first start is a new game, which unlocks the starting world and saves it.
   EXPECT_TRUE(std::filesystem::exists(dir / "save.dat"));
   EXPECT_NE(text.find("target frame rate 30, screen sleep never"), std::string::npos) << text;

@@ -9,6 +9,7 @@
 #include "framework/core/Timer.h"
 #include "level/BlorinsLevel.h"
 #include "level/FastForwardHandler.h"
+#include "level/GameSession.h"
 #include "level/GameState.h"
 #include "level/GameSubstates.h"
 #include "level/LevelCommon.h"
@@ -56,6 +57,8 @@ class ScriptedPlaying : public PlayingSubstate {
     spawnTubes.push_back(tube);
     return Token(nextToken++);
   }
+  void ShadeAppearing(BlorinInGame*) override {}
+  void CollectRescuedLooks(BlorinInGame*) override {}
   void MoveToRescued(BlorinInGame*) override { --spawned; }
   void MoveToDead(BlorinInGame*) override { --spawned; }
   bool DeliverSeed(BlorinInGame* blorin) override { return carryingSeed.count(blorin) > 0; }
@@ -115,6 +118,7 @@ class PlayingSubstateTest : public ::testing::Test {
   }
 
   GameSubstate* current() { return holder->currentSubstate.get(); }
+  GameSession* session() { return Tolvan::NonPersistentSingleton<GameSession>::Get(); }
 
   engine::Engine engine;
   LevelConfig* config = nullptr;
@@ -276,8 +280,8 @@ TEST_F(PlayingSubstateTest, ThreeRescuedOneDeadWinsAndScores) {
   EXPECT_TRUE(playing->switches.empty());
   playing->BlorinRescuedEvent(Token(4));
   EXPECT_EQ(playing->switches, (std::vector<std::string>{"win"}));
-  EXPECT_EQ(state->score.blorins, 150);
-  EXPECT_EQ(state->score.perfect, 0);
+  EXPECT_EQ(session()->score.blorins, 150);
+  EXPECT_EQ(session()->score.perfect, 0);
   // Reports after the end reach the finishing substate and change nothing.
   current()->BlorinDeadEvent(Token(5));
   EXPECT_EQ(playing->_numDeadBlorins, 1);
@@ -314,7 +318,7 @@ TEST_F(PlayingSubstateTest, LastCreatureHeadingToAnExitIsCountedAtOnce) {
   playing->headingToExit = true;
   playing->BlorinOnPreExitEvent(Token(1));
   EXPECT_EQ(playing->_numRescuedBlorins, 2);
-  EXPECT_EQ(state->score.blorins, 100);
+  EXPECT_EQ(session()->score.blorins, 100);
   EXPECT_EQ(playing->switches, (std::vector<std::string>{"win"}));
 }
 
@@ -334,7 +338,7 @@ TEST_F(PlayingSubstateTest, LastCreatureRuleWaitsWhileOthersMayCome) {
 }
 
 TEST_F(PlayingSubstateTest, SeedComesBeforeTheRescueAndCompletesThePerfect) {
-  state->numTotalSeeds = 1;
+  session()->numTotalSeeds = 1;
   playing->unspawned = 0;
   playing->spawned = 1;
   playing->carryingSeed = {Token(7)};
@@ -342,9 +346,9 @@ TEST_F(PlayingSubstateTest, SeedComesBeforeTheRescueAndCompletesThePerfect) {
   events.clear();
   playing->BlorinRescuedEvent(Token(7));
   EXPECT_EQ(events, (std::vector<std::string>{"seed 1", "rescued 1"}));
-  EXPECT_EQ(state->score.seeds, 10);
-  EXPECT_EQ(state->score.perfect, 1000);
-  EXPECT_EQ(state->score.GetTotal(), 1060);
+  EXPECT_EQ(session()->score.seeds, 10);
+  EXPECT_EQ(session()->score.perfect, 1000);
+  EXPECT_EQ(session()->score.GetTotal(), 1060);
 }
 
 TEST_F(PlayingSubstateTest, EndlessLevelEndsOnlyByTheTimer) {
@@ -355,7 +359,7 @@ TEST_F(PlayingSubstateTest, EndlessLevelEndsOnlyByTheTimer) {
   playing->BlorinRescuedEvent(Token(1));
   playing->BlorinDeadEvent(Token(2));
   EXPECT_TRUE(playing->switches.empty());
-  EXPECT_EQ(state->score.perfect, 0);
+  EXPECT_EQ(session()->score.perfect, 0);
   timer->time = 0.0f;
   playing->LoseGameEvent(false);
   // One of two rescued reaches the half.
@@ -366,8 +370,8 @@ TEST_F(PlayingSubstateTest, KilledVirusScores) {
   Start();
   playing->VirusDeadEvent(nullptr);
   playing->VirusDeadEvent(nullptr);
-  EXPECT_EQ(state->numKilledViruses, 2);
-  EXPECT_EQ(state->score.killedViruses, 200);
+  EXPECT_EQ(session()->numKilledViruses, 2);
+  EXPECT_EQ(session()->score.killedViruses, 200);
 }
 
 TEST_F(PlayingSubstateTest, DoubleSpeedRequestReachesTheHandler) {

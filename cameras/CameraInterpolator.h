@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/math/AnimationCurve.h"
+#include "framework/core/HAnimationCurve.h"
+#include "framework/core/Interpolator.h"
+
+namespace engine {
+class Reflector;
+}
+
+namespace Tolvan {
+
+// Carries its own camera object to the pose of another (position, rotation and, when both carry
+// a camera, the field of view), each part shaped by its own curve. The start is a snapshot of the
+// own pose taken when the tween starts, kept on an inactive object "srcCamera (temp)".
+class CameraInterpolator : public Interpolator<engine::Ref<engine::Transform>> {
+  ENGINE_TYPE(CameraInterpolator, Interpolator<engine::Ref<engine::Transform>>)
+
+  struct CameraInterpolationParams {
+    static void Reflect(engine::Reflector& r);
+
+    float _interpolationTime = 3.0f;
+    engine::AnimationCurve _traslationCurve = HAnimationCurve::Linear01();
+    engine::AnimationCurve _rotationCurve = HAnimationCurve::Linear01();
+    engine::AnimationCurve _fovCurve = HAnimationCurve::Linear01();
+  };
+
+  static void Reflect(engine::Reflector& r);
+
+  // A new tween starts from a fresh snapshot of the own pose.
+  void InterpolateTo(engine::Ref<engine::Transform> target) override;
+  // Applies the target pose, raises the finished event and drops the snapshot.
+  void CompleteCurrentInterpolation() override;
+
+  CameraInterpolationParams _winInerpolationParams;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+  engine::Ref<engine::Transform> GetSrc() override;
+  // A pose that is gone ends the tween where the camera stands.
+  void Lerp(engine::Ref<engine::Transform> src, engine::Ref<engine::Transform> dst, float lerp) override;
+
+ private:
+  void DropSnapshot();
+
+  engine::Ref<engine::SceneObject> _cameraSrc;
+};
+
+}  // namespace Tolvan

@@ -1,0 +1,3 @@
+#include "creatures/BlorinOuching.h"
+
+ENGINE_REGISTER(BlorinOuching)

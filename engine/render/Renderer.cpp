@@ -1,0 +1,7 @@
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+ENGINE_REGISTER(Renderer)
+
+}  // namespace engine

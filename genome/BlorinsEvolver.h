@@ -1,0 +1,55 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "framework/services/AnimationOverrides.h"
+#include "genome/BlorinDNA.h"
+#include "genome/BlorinSkin.h"
+
+namespace engine {
+class Reflector;
+}
+
+namespace Tolvan::Blorins {
+
+// Resolves genomes into looks by their growth stage: seeds get the fixed seed assets, pups and
+// adults the look of their mutation values, and adults may wear props. A module of the root
+// service object.
+class BlorinsEvolver : public engine::Behaviour {
+  ENGINE_TYPE(BlorinsEvolver, engine::Behaviour)
+
+  using BlorinDNA = SaveData::V0::BlorinDNA;
+  using PropsAssetIds = std::optional<std::vector<std::int32_t>>;
+
+  static void Reflect(engine::Reflector& r);
+
+  // By the genome's own age. The prop ids (saved-asset ids, 0 for an empty slot) matter only for
+  // an adult.
+  std::optional<BlorinSkin> GetBlorinSkin(const BlorinDNA& blorinDNA, const PropsAssetIds& propsAssetIds = {}) const;
+  // By the rules of `age`; none, with an error line, for an age outside Seed, Pup and Adult.
+  std::optional<BlorinSkin> GetBlorinSkin(BlorinAge age, const BlorinDNA& blorinDNA,
+                                          const PropsAssetIds& propsAssetIds = {}) const;
+  BlorinSkin GetSeed(const BlorinDNA& blorinDNA) const;
+  BlorinSkin GetPupBlorinSkin(const BlorinDNA& blorinDNA) const;
+  BlorinSkin GetAdultBlorinSkin(const BlorinDNA& blorinDNA, const PropsAssetIds& propsAssetIds = {}) const;
+
+  // The mutation maxima of the look configuration of a shape and family; 0 for a shape or family
+  // outside the enumerations.
+  MutationLimits GetMutationLimits(BlorinShape shape, BlorinFamily family) const;
+  MutationLimitsLookup mutationLimits() const;
+
+  engine::Ref<AnimationOverrides> _seedAnimationOverrides;
+  bool _trace = false;
+  // Scene data, [shape][family], until the look tables give the maxima.
+  std::array<std::array<MutationLimits, 3>, 3> _mutationLimits{};
+
+ private:
+  // The identity part every rule shares: age, shape, family, sub-type and the genome itself.
+  BlorinSkin IdentityOf(BlorinAge age, const BlorinDNA& blorinDNA) const;
+};
+
+}  // namespace Tolvan::Blorins

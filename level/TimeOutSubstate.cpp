@@ -1,0 +1,57 @@
+#include "level/TimeOutSubstate.h"
+
+#include <functional>
+
+#include "creatures/Idling.h"
+#include "engine/data/Reflector.h"
+#include "level/BlorinInGame.h"
+#include "level/BlorinsInGameManager.h"
+#include "level/GameState.h"
+#include "level/GameSubstates.h"
+#include "level/LoseGameSubstate.h"
+#include "level/WinGameSubstate.h"
+
+namespace Tolvan::Blorins::BlorinsWorld {
+
+ENGINE_REGISTER(TimeOutSubstate)
+
+void TimeOutSubstate::Reflect(engine::Reflector& r) {
+  GameSubstate::Reflect(r);
+  r.Field("_timeBeforeShowGameResult", &TimeOutSubstate::_timeBeforeShowGameResult);
+}
+
+void TimeOutSubstate::OnEnable() {
+  FinishingGameSubstate::OnEnable();
+  StartRoutine(CoTimeOut());
+}
+
+engine::Routine TimeOutSubstate::CoTimeOut() {
+  onTimeOutEvent.Raise();
+  if (BlorinsInGameManager* roster = gameState()->blorinsInGameManager()) {
+    for (engine::SceneObject* object : roster->GetAllBlorinsInState(BlorinInGameState::Spawned)) {
+      auto* blorin = object->GetComponent<BlorinInGame>();
+      if (!blorin) continue;
+      blorin->PowerUpDeactivateFinish();
+      engine::Ref<Character> character(blorin);
+      std::function<void()> idle = [character] {
+        if (Character* c = character.get())
+          if (CharacterStates* machine = c->states())
+            if (CharacterState* state = machine->currentState.get()) state->idle();
+      };
+      StartRoutine(CoWaitCharacterUntilEnterState<Idling>(character, idle));
+      blorin->SetTwoHandsGrabbing(false);
+    }
+  }
+  co_await engine::Wait::Seconds(_timeBeforeShowGameResult);
+  GameSubstates* substates = gameSubstates();
+  if (won) {
+    if (auto* win = substates->GetComponentInChildren<WinGameSubstate>(true)) {
+      win->timeToWaitIfNoBlorinOnScene = 0.0f;
+      substates->ChangeState(win);
+    }
+  } else if (auto* lose = substates->GetComponentInChildren<LoseGameSubstate>(true)) {
+    substates->ChangeState(lose);
+  }
+}
+
+}  // namespace Tolvan::Blorins::BlorinsWorld

@@ -1,0 +1,148 @@
+#include "level/WinGameSubstate.h"
+
+#include <string>
+#include <vector>
+
+#include "creatures/PathFinder.h"
+#include "creatures/WayPoint.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Debug.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Reflector.h"
+#include "engine/data/Template.h"
+#include "framework/core/NonPersistentSingleton.h"
+#include "framework/core/Timer.h"
+#include "framework/services/AnimatorControllerWrapper.h"
+#include "framework/services/AudioManager.h"
+#include "framework/services/HashBlorins.h"
+#include "framework/services/MainSystem.h"
+#include "framework/services/SimpleGoogleAnalytics.h"
+#include "level/BlorinInGame.h"
+#include "level/BlorinsInGameManager.h"
+#include "level/GameSession.h"
+#include "level/GameState.h"
+#include "level/LevelCommon.h"
+#include "progress/WorldServer.h"
+#include "level/WinScene.h"
+
+namespace Tolvan::Blorins::BlorinsWorld {
+
+ENGINE_REGISTER(WinGameSubstate)
+
+namespace {
+
+bool WalksIntoExit(BlorinInGame* blorin) {
+  PathFinder* path = blorin ? blorin->pathFinder() : nullptr;
+  const WayPoint* target = path ? path->_targetWayPoint.get() : nullptr;
+  return target && target->_type == WayPoint::Type::Exit;
+}
+
+bool InAnimatorState(BlorinInGame* blorin, int stateHash) {
+  AnimatorControllerWrapper* wrapper = blorin->animatorWrapper();
+  engine::Animator* animator = wrapper ? wrapper->GetAnimator() : nullptr;
+  return animator && animator->GetCurrentAnimatorStateInfo(0).shortNameHash == stateHash;
+}
+
+}  // namespace
+
+void WinGameSubstate::Reflect(engine::Reflector& r) {
+  GameSubstate::Reflect(r);
+  r.Field("timeToWaitIfNoBlorinOnScene", &WinGameSubstate::timeToWaitIfNoBlorinOnScene);
+  r.Field("blorinWinCinematicTimeoutSecs", &WinGameSubstate::blorinWinCinematicTimeoutSecs);
+}
+
+void WinGameSubstate::OnEnable() {
+  FinishingGameSubstate::OnEnable();
+  GameSession* session = NonPersistentSingleton<GameSession>::Get();
+  const std::string label = LevelLabel(true);
+  const std::string seeds = label + "_" + std::to_string(session->numRescuedSeeds);
+  const std::string blorins = label + "_" + std::to_string(session->blorinsRescuedShapes.size());
+  const std::string time = label + "_" + FloatText(gameState()->levelTimer()->timeAccumulator);
+  if (SimpleGoogleAnalytics* analytics = MainSystem::simpleGoogleAnalytics()) {
+    analytics->TrackEventType(AnalyticsEventType::FinishLevelWin, "", label);
+    analytics->TrackEventType(AnalyticsEventType::FinishLevelWinGeneric, "", "");
+    analytics->TrackEventType(AnalyticsEventType::FinishLevelCatchedSeeds, "", seeds);
+    analytics->TrackEventType(AnalyticsEventType::FinishLevelSavedBlorins, "", blorins);
+    analytics->TrackEventType(AnalyticsEventType::FinishLevelTime, "", time);
+  }
+  engine::Debug::Log("WIN: " + label);
+  engine::Debug::Log("SEEDS: " + seeds);
+  engine::Debug::Log("BLORINS: " + blorins);
+  engine::Debug::Log("TIME: " + time);
+  StartRoutine(CoWinGameWithLastBlorinOnExit());
+}
+
+engine::Routine WinGameSubstate::CoWinGameWithLastBlorinOnExit() {
+  BlorinsInGameManager* roster = gameState()->blorinsInGameManager();
+  BlorinInGame* last = nullptr;
+  if (roster) {
+    // Shown among the dead in the win scene; no event, no count.
+    for (engine::SceneObject* object : roster->GetAllBlorinsInState(BlorinInGameState::Spawned))
+      roster->OnBlorinInGameStateChanged(object, BlorinInGameState::Dead);
+    for (engine::SceneObject* object : roster->GetAllBlorinsInState(BlorinInGameState::Rescued)) {
+      auto* blorin = object->GetComponent<BlorinInGame>();
+      if (WalksIntoExit(blorin)) {
+        last = blorin;
+        break;
+      }
+    }
+  }
+  if (last) {
+    StartRoutine(CoBlorinWinAnimation(engine::Ref<BlorinInGame>(last)));
+    co_await engine::Wait::Seconds(blorinWinCinematicTimeoutSecs);
+  } else {
+    co_await engine::Wait::Seconds(timeToWaitIfNoBlorinOnScene);
+  }
+  InstantiateWinScene();
+  LevelFinished();
+}
+
+void WinGameSubstate::WinGameTraveling(BlorinInGame* lastBlorinInGame) {
+  GameState* state = gameState();
+  if (LevelCommon* common = state->levelCommon()) common->WiningLevel(lastBlorinInGame);
+  if (AudioManager* audio = MainSystem::audioManager()) audio->PlaySfx(state->_winSfx.get(), false);
+}
+
+engine::Routine WinGameSubstate::CoBlorinWinAnimation(engine::Ref<BlorinInGame> lastBlorinInGame) {
+  WinGameTraveling(lastBlorinInGame.get());
+  // Each wait ends early when the creature is gone: nothing is left to show.
+  while (BlorinInGame* blorin = lastBlorinInGame.get()) {
+    PathFinder* path = blorin->pathFinder();
+    if (!path || !path->_targetWayPoint) break;
+    co_await engine::Wait::NextFrame();
+  }
+  if (BlorinInGame* blorin = lastBlorinInGame.get())
+    if (AnimatorControllerWrapper* wrapper = blorin->animatorWrapper()) {
+      wrapper->SetBool(HashBlorins::_hashWin, true);
+      wrapper->ResetTrigger(HashBlorins::_hashStunned);
+    }
+  static constexpr int kWinState = engine::StringToHash("Win");
+  while (BlorinInGame* blorin = lastBlorinInGame.get()) {
+    if (InAnimatorState(blorin, kWinState)) break;
+    co_await engine::Wait::NextFrame();
+  }
+  while (BlorinInGame* blorin = lastBlorinInGame.get()) {
+    if (InAnimatorState(blorin, HashBlorins::_hashDisappearPipe)) break;
+    co_await engine::Wait::NextFrame();
+  }
+  if (!lastBlorinInGame) co_return;
+  GameSession* session = NonPersistentSingleton<GameSession>::Get();
+  if (const WorldServer* world = session->world.get())
+    if (AudioManager* audio = MainSystem::audioManager()) audio->PlayMusic(world->youWinSong.get(), -1.0f, true, true);
+  while (BlorinInGame* blorin = lastBlorinInGame.get()) {
+    if (!blorin->sceneObject()->activeSelf()) break;
+    co_await engine::Wait::NextFrame();
+  }
+}
+
+void WinGameSubstate::InstantiateWinScene() {
+  GameSession* session = NonPersistentSingleton<GameSession>::Get();
+  const WorldServer* world = session->world.get();
+  engine::Template* winScene = world ? world->winSceneTemplate.get() : nullptr;
+  if (!winScene) return;
+  engine::SceneObject* instance = engine::Instantiate(winScene->root(), transform());
+  if (WinScene* scene = instance ? instance->GetComponentInChildren<WinScene>(true) : nullptr) scene->Show();
+}
+
+}  // namespace Tolvan::Blorins::BlorinsWorld

@@ -1,0 +1,183 @@
+#include "scenes/SceneFader.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Reflector.h"
+#include "framework/platform/PlatformManager.h"
+
+void SceneFader::Reflect(engine::Reflector& r) {
+  r.Field("loadingTemplate", &SceneFader::loadingTemplate);
+  r.Field("shortFadeTime", &SceneFader::shortFadeTime);
+  r.Field("mediumFadeTime", &SceneFader::mediumFadeTime);
+  r.Field("longFadeTime", &SceneFader::longFadeTime);
+}
+
+void SceneFader::Awake() {
+  engine::Behaviour::Awake();
+  instance = this;
+  // Every change runs as a routine on this object, and the change replaces the scene the fader
+  // started in: an object that did not survive would stop the change half way, on a black screen.
+  engine::SceneManager::DontDestroyOnLoad(sceneObject());
+  _overlayAlpha = 0.0f;
+  if (loadingTemplate && loadingTemplate->root()) {
+    _loading = engine::Instantiate(loadingTemplate->root(), transform());
+    if (_loading) _loading->SetActive(false);
+  }
+}
+
+void SceneFader::OnDestroy() {
+  engine::Behaviour::OnDestroy();
+  if (instance.get() == this) instance = nullptr;
+}
+
+void SceneFader::Update() {
+  engine::Behaviour::Update();
+  if (_state == State::Fading) FadeStep();
+}
+
+void SceneFader::FadeToScene(const std::string& sceneName, bool waitForUserInputArg) {
+  if (_changingScene) {
+    engine::Debug::LogWarning("[SceneFader::FadeToScene] A scene change is already running. Ignoring the change to '" +
+                              sceneName + "'");
+    return;
+  }
+  if (!engine::SceneManager::SceneExists(sceneName)) {
+    engine::Debug::LogError("[SceneFader::FadeToScene] '" + sceneName + "' is not a known scene. Ignoring the call");
+    return;
+  }
+  _changingScene = true;
+  if (!StartRoutine(CoFadeToScene(sceneName, waitForUserInputArg).Named("CoFadeToScene")).valid()) {
+    _changingScene = false;
+    engine::Debug::LogWarning("[SceneFader::FadeToScene] The fader's object is inactive. Ignoring the change to '" +
+                              sceneName + "'");
+  }
+}
+
+void SceneFader::StartFadeOut() { waitForUserInput = false; }
+
+void SceneFader::AddOnStartSceneLoad(const void* key, OnSceneFaderDelegate::Function handler) {
+  onStartSceneLoad.Add(key, std::move(handler));
+}
+void SceneFader::RemoveOnStartSceneLoad(const void* key) { onStartSceneLoad.RemoveKey(key); }
+void SceneFader::AddOnSceneLoaded(const void* key, OnSceneFaderDelegate::Function handler) {
+  onSceneLoaded.Add(key, std::move(handler));
+}
+void SceneFader::RemoveOnSceneLoaded(const void* key) { onSceneLoaded.RemoveKey(key); }
+
+engine::Routine SceneFader::CoFadeToScene(std::string sceneName, bool waitForUserInputArg) {
+  waitForUserInput = waitForUserInputArg;
+  _heldForUserInput = false;
+  co_await CoFadeOut(shortFadeTime, true);
+
+  DeactivateCurrentSceneRootObjects();
+  if (_loading) _loading->SetActive(true);
+  onStartSceneLoad.Raise(waitForUserInput);
+  co_await CoFadeIn(shortFadeTime, true);
+
+  _sceneLoader = engine::SceneManager::LoadSceneAsync(sceneName);
+  if (_sceneLoader) {
+    _sceneLoader->allowSceneActivation = false;
+    _state = State::Loading;
+    co_await engine::Wait::Until{[this] { return _sceneLoader->progress >= 0.9f && !PlatformBusy(); }};
+    _state = State::Inactive;
+  }
+  if (!_sceneLoader || _sceneLoader->failed) {
+    engine::Debug::LogError("[SceneFader::CoFadeToScene] '" + sceneName + "' could not be loaded. Back to '" +
+                            _previousScene + "'");
+    co_await CoFadeOut(shortFadeTime, true);
+    if (_loading) _loading->SetActive(false);
+    ReactivatePreviousSceneRootObjects();
+    co_await CoFadeIn(shortFadeTime, true);
+    _sceneLoader.reset();
+    _changingScene = false;
+    co_return;
+  }
+
+  onSceneLoaded.Raise(waitForUserInputArg);
+  if (waitForUserInputArg) {
+    _heldForUserInput = true;
+    co_await engine::Wait::Until{[this] { return !waitForUserInput; }};
+    _heldForUserInput = false;
+  }
+
+  co_await CoFadeOut(shortFadeTime, true);
+  if (_loading) _loading->SetActive(false);
+
+  _sceneLoader->allowSceneActivation = true;
+  co_await engine::Wait::Until{[this] { return _sceneLoader->isDone; }};
+  _deactivatedRoots.clear();
+  co_await CoFadeIn(shortFadeTime, true);
+  _sceneLoader.reset();
+  _changingScene = false;
+}
+
+engine::Routine SceneFader::CoFadeOut(float time, bool) {
+  FadeOut(time);
+  co_await engine::Wait::Until{[this] { return _state == State::Inactive; }};
+  GarbageCollectorPass();
+}
+
+engine::Routine SceneFader::CoFadeIn(float time, bool) {
+  FadeIn(time);
+  co_await engine::Wait::Until{[this] { return _state == State::Inactive; }};
+}
+
+void SceneFader::FadeOut(float time) { StartFade(time, 1.0f); }
+void SceneFader::FadeIn(float time) { StartFade(time, 0.0f); }
+
+void SceneFader::StartFade(float time, float targetAlpha) {
+  _targetTime = time;
+  _timer = 0.0f;
+  _srcAlpha = _overlayAlpha;
+  _targetAlpha = targetAlpha;
+  _state = State::Fading;
+}
+
+void SceneFader::FadeStep() {
+  if (_timer < _targetTime) {
+    _overlayAlpha = _srcAlpha + (_targetAlpha - _srcAlpha) * (_timer / _targetTime);
+    // Real time: a paused game does not stop a fade.
+    _timer += std::min(engine::Time::unscaledDeltaTime(), kMaxFadeStep);
+  } else {
+    _overlayAlpha = _targetAlpha;
+    _state = State::Inactive;
+    _timer = 0.0f;
+  }
+}
+
+void SceneFader::GarbageCollectorPass() {
+  engine::Debug::Log("GC pass");
+  engine::GarbageCollector::Collect();
+}
+
+void SceneFader::DeactivateCurrentSceneRootObjects() {
+  _deactivatedRoots.clear();
+  engine::Scene* scene = engine::SceneManager::GetActiveScene();
+  _previousScene = scene ? scene->name() : std::string();
+  if (!scene) return;
+  for (engine::SceneObject* root : scene->GetRootGameObjects()) {
+    if (!root->activeSelf()) continue;
+    _deactivatedRoots.emplace_back(root);
+    root->SetActive(false);
+  }
+}
+
+void SceneFader::ReactivatePreviousSceneRootObjects() {
+  for (const auto& root : _deactivatedRoots)
+    if (root) root->SetActive(true);
+  _deactivatedRoots.clear();
+}
+
+bool SceneFader::PlatformBusy() {
+  const Tolvan::Platform::PlatformManager* front = Tolvan::Platform::PlatformManager::instance.get();
+  return front && front->Busy();
+}
+
+ENGINE_REGISTER(SceneFader)

@@ -1,0 +1,114 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Core.h"
+#include "engine/data/Data.h"
+#include "engine/data/JsonFile.h"
+#include "genome/MainSystemBlorins.h"
+#include "genome/ProceduralBase.h"
+#include "genome/PropDef.h"
+
+namespace factorytest {
+
+using namespace Tolvan::Blorins;
+using Tolvan::Blorins::BlorinsWorld::BlorinsWorldAIType;
+using BlorinDNA = Tolvan::Blorins::SaveData::V0::BlorinDNA;
+
+// The creature template with a ProceduralBase on its root, whose body animator is the model's.
+inline constexpr const char* kProceduralCreature = "templates/procedural_creature.json";
+
+// The root service object with the creature modules, as the boot scene carries it: the factory's
+// table names the procedural creature template for pups and adults of every shape and the three
+// behaviour types, and none for seeds; the evolver's maxima are 6 pup and 4 and 2 adult values
+// everywhere; the asset ids know one prop, "Props_Hat".
+class FactoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AddProceduralCreatureTemplate();
+    if (HasFatalFailure()) return;
+    AddProps();
+    const std::string row = std::string("[\"asset:") + kProceduralCreature + "\", \"asset:" + kProceduralCreature +
+                            "\", \"asset:" + kProceduralCreature + "\"]";
+    const std::string templates = "{\"_square\": " + row + ", \"_triangle\": " + row + ", \"_sphere\": " + row + "}";
+    const std::string limits = R"({"maxPupPrimary": 6, "maxAdultPrimary": 4, "maxAdultSecondary": 2})";
+    const std::string limitsRow = "[" + limits + ", " + limits + ", " + limits + "]";
+    const std::string scene = R"({"version": 1, "objects": [
+      {"id": "root", "name": "MainSystem", "components": [{"type": "MainSystemBlorinsWorld", "fields": {
+          "_saveGameAssetProvider": "@assetIds#SaveGameAssetProvider",
+          "_blorinsFactory": "@factory#BlorinsFactory", "_blorinsEvolver": "@evolver#BlorinsEvolver",
+          "_blorinsGenerator": "@generator#BlorinsGenerator"}}],
+       "children": [
+          {"id": "assetIds", "name": "SaveGameAssetProvider", "active": false, "components": [
+             {"type": "SaveGameAssetProvider", "fields": {"saveGameAssetPacks": ["asset:props/Props.json"]}}]},
+          {"id": "factory", "name": "BlorinsFactory", "active": false, "components": [
+             {"type": "BlorinsFactory", "fields": {"_pupProceduralTemplates": )" +
+                              templates + R"(, "_adultProceduralTemplates": )" + templates + R"(}}]},
+          {"id": "evolver", "name": "BlorinsEvolver", "active": false, "components": [
+             {"type": "BlorinsEvolver", "fields": {"_mutationLimits": [)" +
+                              limitsRow + ", " + limitsRow + ", " + limitsRow + R"(]}}]},
+          {"id": "generator", "name": "BlorinsGenerator", "active": false, "components": [
+             {"type": "BlorinsGenerator"}]}]}]})";
+    const nlohmann::json data = nlohmann::json::parse(scene);
+    engine::SceneManager::RegisterScene("FactoryBoot", [&data](engine::Scene& built, std::string& error) {
+      return engine::ReadScene(data, built, error, "factory boot");
+    });
+    ASSERT_TRUE(engine::SceneManager::LoadScene("FactoryBoot")) << log.Text();
+    factory = MainSystemBlorins::blorinsFactory();
+    evolver = MainSystemBlorins::blorinsEvolver();
+    generator = MainSystemBlorins::blorinsGenerator();
+    ASSERT_NE(factory, nullptr);
+    ASSERT_NE(evolver, nullptr);
+    ASSERT_NE(generator, nullptr);
+  }
+
+  // The objects of the active scene, the root service object and its children included.
+  int ObjectCount() const {
+    int count = 0;
+    for (auto* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects()) count += Count(root);
+    for (auto* root : engine::SceneManager::dontDestroyOnLoadScene()->GetRootGameObjects()) count += Count(root);
+    return count;
+  }
+
+  engine::SceneObject* PlainCreatureTemplate() {
+    auto* t = engine::AssetDatabase::Get().Load<engine::Template>("templates/creature.json");
+    return t ? t->root() : nullptr;
+  }
+
+  engine::Engine engine;
+  engine::LogCapture log;
+  BlorinsFactory* factory = nullptr;
+  BlorinsEvolver* evolver = nullptr;
+  BlorinsGenerator* generator = nullptr;
+  PropDef* hat = nullptr;
+
+ private:
+  static int Count(engine::SceneObject* o) {
+    int count = 1;
+    for (auto& child : o->children()) count += Count(child.get());
+    return count;
+  }
+
+  void AddProceduralCreatureTemplate() {
+    nlohmann::json data;
+    std::string error;
+    ASSERT_TRUE(engine::ReadJsonFile(engine::AssetDatabase::FilePath("templates/creature.json"), data, error)) << error;
+    data["root"]["components"].push_back(
+        {{"type", "Tolvan.Blorins.ProceduralBase"}, {"fields", {{"_bodyAnimator", "@model#Animator"}}}});
+    auto made = engine::Template::Load(kProceduralCreature, data, error);
+    ASSERT_NE(made, nullptr) << error;
+    engine::AssetDatabase::Get().Add(kProceduralCreature, std::move(made));
+  }
+
+  void AddProps() {
+    auto& assets = engine::AssetDatabase::Get();
+    hat = static_cast<PropDef*>(assets.Add("props/Hat.json", std::make_unique<PropDef>()));
+    auto pack = std::make_unique<Tolvan::SaveGameAssetPack>();
+    pack->saveGameAssets.push_back({"Hat", hat});
+    assets.Add("props/Props.json", std::move(pack));
+  }
+};
+
+}  // namespace factorytest

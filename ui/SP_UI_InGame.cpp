@@ -1,0 +1,133 @@
+#include "ui/SP_UI_InGame.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/Reflector.h"
+#include "framework/core/TimeScaler.h"
+#include "level/BlorinsLevel.h"
+#include "level/GameSession.h"
+#include "level/LevelCommon.h"
+#include "level/PlayingSubstate.h"
+#include "traps/controls/LevelControls.h"
+
+namespace Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI {
+
+ENGINE_REGISTER(SP_UI_InGame)
+
+void SP_UI_InGame::Reflect(engine::Reflector& r) { r.Field("trace", &SP_UI_InGame::trace); }
+
+void SP_UI_InGame::OnEnable() {
+  NonPersistentSingleton<SP_UI_InGame>::OnEnable();
+  Subscribe();
+}
+
+void SP_UI_InGame::OnDisable() {
+  Unsubscribe();
+  NonPersistentSingleton<SP_UI_InGame>::OnDisable();
+}
+
+void SP_UI_InGame::OnDestroy() {
+  // The events outlive the scene: a root of a finished level is never called again.
+  Unsubscribe();
+  NonPersistentSingleton<SP_UI_InGame>::OnDestroy();
+}
+
+void SP_UI_InGame::Subscribe() {
+  Unsubscribe();
+  BlorinsLevel::onLevelLoadedEvent.Add(this, &SP_UI_InGame::OnLevelLoaded);
+  PlayingSubstate::onLevelStartedEvent.Add(this, &SP_UI_InGame::OnLevelStarted);
+  BlorinsLevel::onLevelPreparedToEndEvent.Add(this, &SP_UI_InGame::OnLevelPreparedToEnd);
+  BlorinsLevel::onLevelEndEvent.Add(this, &SP_UI_InGame::OnLevelFinished);
+}
+
+void SP_UI_InGame::Unsubscribe() {
+  BlorinsLevel::onLevelLoadedEvent.Remove(this, &SP_UI_InGame::OnLevelLoaded);
+  PlayingSubstate::onLevelStartedEvent.Remove(this, &SP_UI_InGame::OnLevelStarted);
+  BlorinsLevel::onLevelPreparedToEndEvent.Remove(this, &SP_UI_InGame::OnLevelPreparedToEnd);
+  BlorinsLevel::onLevelEndEvent.Remove(this, &SP_UI_InGame::OnLevelFinished);
+}
+
+void SP_UI_InGame::OnLevelLoaded() {
+  Trace("OnLevelLoaded");
+  TakeControls();
+  HandleInitialActivations();
+  if (SP_UI_SceneManager* manager = sceneManager()) manager->DisableButtons();
+}
+
+void SP_UI_InGame::OnLevelStarted() { Trace("OnLevelStarted"); }
+
+void SP_UI_InGame::OnLevelPreparedToEnd() {
+  Trace("OnLevelPreparedToEnd");
+  // The ending plays at normal speed even when the game was paused.
+  NonPersistentSingleton<TimeScaler>::Get()->Resume();
+}
+
+void SP_UI_InGame::OnLevelFinished(bool playerWon) {
+  Trace("OnLevelFinished", playerWon ? " won" : " lost");
+  if (SP_UI_SceneManager* manager = sceneManager()) manager->EnableButtons(playerWon);
+  if (SP_UI_Score* win = youWin()) win->sceneObject()->SetActive(playerWon);
+  if (LoseUI* lose = youLose()) lose->sceneObject()->SetActive(!playerWon);
+}
+
+void SP_UI_InGame::LoadLevel(int indexToAdd) {
+  OnLevelPreparedToEnd();
+  GameSession* session = NonPersistentSingleton<GameSession>::Get();
+  switch (indexToAdd) {
+    case -1:
+      session->StartPrevious();
+      break;
+    case 0:
+      session->StartGame(true, false);
+      break;
+    case 1:
+      session->StartNext();
+      break;
+    default:
+      engine::Debug::LogWarning("[SP_UI_InGame::LoadLevel] " + std::to_string(indexToAdd) +
+                                " is not -1, 0 or 1. No level is loaded");
+      break;
+  }
+  if (SP_UI_SceneManager* manager = sceneManager()) manager->DisableButtons();
+}
+
+void SP_UI_InGame::LoadHUB() { GoToMenu(); }
+
+void SP_UI_InGame::GoToMenu() { NonPersistentSingleton<GameSession>::Get()->GoToMenu(); }
+
+void SP_UI_InGame::OnGamePause(bool paused) {
+  TimeScaler* scaler = NonPersistentSingleton<TimeScaler>::Get();
+  if (paused)
+    scaler->Pause();
+  else
+    scaler->Resume();
+}
+
+void SP_UI_InGame::TakeControls() {
+  deviceConnections.clear();
+  BlorinsLevel* level = NonPersistentSingleton<BlorinsLevel>::Get();
+  LevelCommon* common = level->levelCommon();
+  LevelControls* controls = common ? common->levelControls() : nullptr;
+  for (int player = 0; player < kNumLocalPlayers; ++player) {
+    DeviceConnection& connection = deviceConnections.emplace_back();
+    connection.playerIndex = player;
+    if (controls) controls->TakeControls(connection, 1);
+  }
+}
+
+void SP_UI_InGame::HandleInitialActivations() {
+  if (SP_UI_SceneManager* manager = sceneManager()) manager->sceneObject()->SetActive(true);
+  if (SP_UI_Score* win = youWin()) win->sceneObject()->SetActive(false);
+  if (LoseUI* lose = youLose()) lose->sceneObject()->SetActive(false);
+}
+
+SP_UI_SceneManager* SP_UI_InGame::sceneManager() { return _sceneManager.Get(this); }
+SP_UI_Score* SP_UI_InGame::youWin() { return _youWin.Get(this); }
+LoseUI* SP_UI_InGame::youLose() { return _youLose.Get(this); }
+
+void SP_UI_InGame::Trace(const char* step, const char* detail) const {
+  if (trace) engine::Debug::Log(std::string("[SP_UI_InGame::") + step + "]" + detail);
+}
+
+}  // namespace Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI

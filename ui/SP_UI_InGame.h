@@ -1,0 +1,70 @@
+#pragma once
+#include <vector>
+
+#include "framework/core/CompGetter.h"
+#include "framework/core/NonPersistentSingleton.h"
+#include "traps/controls/DeviceConnection.h"
+#include "ui/LoseUI.h"
+#include "ui/SP_UI_SceneManager.h"
+#include "ui/SP_UI_Score.h"
+
+namespace engine {
+class Reflector;
+}
+
+namespace Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI {
+
+// The UI root of a level scene. It follows the level's life through the level events and passes
+// each step to its parts, and carries out the end buttons' choices through the game session. It
+// must be active before the level object wakes, which raises the level-loaded event at the end of
+// its wake-up.
+class SP_UI_InGame : public NonPersistentSingleton<SP_UI_InGame> {
+  ENGINE_TYPE(SP_UI_InGame, NonPersistentSingleton<SP_UI_InGame>)
+
+  static void Reflect(engine::Reflector& r);
+
+  // Handlers of the level events.
+  void OnLevelLoaded();
+  void OnLevelStarted();
+  void OnLevelPreparedToEnd();
+  void OnLevelFinished(bool playerWon);
+
+  // -1 the previous level, 0 the same level again (no fly-over, no start button), 1 the next one.
+  void LoadLevel(int indexToAdd);
+  void LoadHUB();
+  void GoToMenu();
+  // The in-level pause works through the time scale alone.
+  void OnGamePause(bool paused);
+
+  // Four local players take one control each: player k the control at index k.
+  void TakeControls();
+  void HandleInitialActivations();
+
+  // Among the root's children, inactive ones included.
+  SP_UI_SceneManager* sceneManager();
+  SP_UI_Score* youWin();
+  LoseUI* youLose();
+
+  // Empty until the level has loaded.
+  std::vector<DeviceConnection> deviceConnections;
+  // Logs each level event the root receives.
+  bool trace = false;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  static constexpr int kNumLocalPlayers = 4;
+
+  void Subscribe();
+  void Unsubscribe();
+  void Trace(const char* step, const char* detail = "") const;
+
+  CompGetter<SP_UI_SceneManager> _sceneManager;
+  CompGetter<SP_UI_Score> _youWin;
+  CompGetter<LoseUI> _youLose;
+};
+
+}  // namespace Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI
