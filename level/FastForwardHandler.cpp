@@ -1,8 +1,13 @@
 #include "level/FastForwardHandler.h"
 
+#include "cameras/CameraConfig.h"
+#include "cameras/LevelCamera.h"
+#include "cameras/VHSPostProcessEffect.h"
 #include "engine/core/Time.h"
 #include "engine/data/Reflector.h"
+#include "framework/core/NonPersistentSingleton.h"
 #include "framework/core/TimeScaler.h"
+#include "level/BlorinsLevel.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -29,6 +34,10 @@ void FastForwardHandler::Apply(bool value) {
   running = value;
   lastChange = engine::Time::time();
   TimeScaler::Get()->_x2 = value;
+  // The scan lines show while double speed runs.
+  if (CameraConfig* cameras = NonPersistentSingleton<BlorinsLevel>::Get()->cameraConfig())
+    if (LevelCamera* camera = cameras->levelCamera())
+      if (VHSPostProcessEffect* vhs = camera->vhsPostProcess()) vhs->SetEnabled(value);
   if (!value) fwdTimer = 0.0f;
 }
 

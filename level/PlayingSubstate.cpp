@@ -39,7 +39,9 @@ ENGINE_REGISTER(PlayingSubstate)
 
 void PlayingSubstate::Init() {
   startTubes.clear();
-  if (LevelSpace* space = NonPersistentSingleton<BlorinsLevel>::Get()->levelSpace()) startTubes = space->GetStartTubes();
+  if (LevelSpace* space = NonPersistentSingleton<BlorinsLevel>::Get()->levelSpace())
+    for (const auto& tube : space->GetStartTubes())
+      if (tube) startTubes.push_back(tube);
   std::stable_sort(startTubes.begin(), startTubes.end(), [](const engine::Ref<TubeStart>& a, const engine::Ref<TubeStart>& b) {
     return a->spawnOrder < b->spawnOrder;
   });

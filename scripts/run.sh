@@ -6,6 +6,6 @@ bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBLORINS_TESTS=OFF -DBLORINS_BENCH=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target blorins
 if [ $# -eq 0 ]; then
-  set -- run Boot --frames 90 --data-dir build/data
+  set -- play Move_01 --data-dir build/data
 fi
 exec build/app/blorins "$@"
