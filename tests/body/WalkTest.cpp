@@ -28,7 +28,7 @@ struct CarryCase {
 class WalkOnPlatform : public BodyTest, public ::testing::WithParamInterface<CarryCase> {};
 
 // A straight path of two way points on a platform (children of it, so they ride with it); the far
-// one is an exit, where the path follower stops. The creature starts near the first one.
+// one is an exit, where the path follower stops and the creature goes into the tube. The creature starts near the first one.
 TEST_P(WalkOnPlatform, WalksThePathEndToEnd) {
   const Vector3 carry = GetParam().carry;
   CarrierTrap* platform = Carrier("Platform", Vector3(0, 0, 0), Vector3(3, 0.4f, 10), PlatformType::Path, carry);
@@ -62,11 +62,13 @@ TEST_P(WalkOnPlatform, WalksThePathEndToEnd) {
   EXPECT_EQ(c->_currPlatform.get(), static_cast<Platform*>(platform));
   EXPECT_TRUE(c->IsTouchingGround());
 
-  // At the exit it stops walking, and the platform carries it on.
+  // At the exit the level creature is frozen for its way into the tube: kinematic, it stays where
+  // it arrived while the platform moves on under it.
+  EXPECT_TRUE(c->rigidBody()->isKinematic());
   engine.RunFrames(30);
   const Vector3 moved = c->transform()->position() - feet;
-  EXPECT_NEAR(moved.x, carry.x * 1.0f, 0.05f);
-  EXPECT_NEAR(moved.z, carry.z * 1.0f, 0.05f);
+  EXPECT_NEAR(moved.x, 0.0f, 0.05f);
+  EXPECT_NEAR(moved.z, 0.0f, 0.05f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WalkOnPlatform,

@@ -160,8 +160,8 @@ struct DressFailureCase {
 };
 
 TEST_F(FactoryTest, ADressingFailureIsLoggedAndTheHalfBuiltCreatureDestroyed) {
-  engine::SceneObject* plain = PlainCreatureTemplate();
-  ASSERT_NE(plain, nullptr);
+  // A template without a ProceduralBase.
+  auto* plain = engine::SceneObject::Create("PlainTemplate");
   // A template whose ProceduralBase names no animator.
   auto* bare = engine::SceneObject::Create("BareTemplate");
   bare->AddComponent<ProceduralBase>();
@@ -206,8 +206,7 @@ namespace factorytest {
 namespace {
 
 // The boot scene's factory: the creature template serves every age, shape and behaviour type.
-// The level's creature template serves the in-level behaviour type; the plain creature the others.
-TEST(BootFactory, TheBootScenesTableNamesTheCreatureTemplates) {
+TEST(BootFactory, TheBootScenesTableNamesTheCreatureTemplateEverywhere) {
   engine::Engine engine;
   nlohmann::json boot;
   std::string error;
@@ -225,13 +224,11 @@ TEST(BootFactory, TheBootScenesTableNamesTheCreatureTemplates) {
   ASSERT_TRUE(engine::SceneManager::LoadScene("BootFactory")) << log.Text();
   auto* factory = engine::SceneManager::GetActiveScene()->Find("BlorinsFactory")->GetComponent<BlorinsFactory>();
   ASSERT_NE(factory, nullptr);
-  auto& assets = engine::AssetDatabase::Get();
-  engine::SceneObject* creature = assets.Load<engine::Template>("templates/creature.json")->root();
-  engine::SceneObject* inLevel = assets.Load<engine::Template>("templates/blorin_ingame.json")->root();
+  engine::SceneObject* creature = engine::AssetDatabase::Get().Load<engine::Template>("templates/creature.json")->root();
   for (BlorinAge age : {BlorinAge::Seed, BlorinAge::Pup, BlorinAge::Adult})
     for (BlorinShape shape : {BlorinShape::Square, BlorinShape::Triangle, BlorinShape::Sphere})
       for (int aiType = 0; aiType < 3; ++aiType)
-        EXPECT_EQ(factory->GetBlorinTemplate(age, shape, aiType), aiType == 1 ? inLevel : creature);
+        EXPECT_EQ(factory->GetBlorinTemplate(age, shape, aiType), creature);
 }
 
 }  // namespace

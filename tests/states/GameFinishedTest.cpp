@@ -38,7 +38,7 @@ TEST_P(EndOfLevel, PlaysItsAnimationOnceWithTheBodyFrozen) {
   for (auto* collider : c->sceneObject()->GetComponents<engine::Collider>()) EXPECT_FALSE(collider->enabled());
   EXPECT_NE(c->sceneObject()->layer(), Tolvan::Layers::NameToLayer("CharacterGhost"));
 
-  ASSERT_GT(SecondsUntil([&] { return InAnimatorState(win ? "win" : "lose"); }, 1.0f), 0.0f);
+  ASSERT_GT(SecondsUntil([&] { return InAnimatorState(win ? "Win" : "lose"); }, 1.0f), 0.0f);
   EXPECT_FALSE(wrapper()->GetBool(HashBlorins::_hashWin));
   EXPECT_FALSE(wrapper()->GetBool(HashBlorins::_hashLose));
   // Once through, then back to standing.

@@ -1,10 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,18 +62,10 @@ class StatesTest : public BodyTest {
 
   static void StandAnimator(Character* who) { who->animatorWrapper()->GetAnimator()->Play("idle", 0, 0.0f); }
 
-  // The creature template with a level creature for its body, out of the pipe and idling.
+  // The creature template (a level creature), out of the pipe and idling.
   BlorinInGame* LevelCreature(const Vector3& feet) {
-    std::ifstream file(BLORINS_SOURCE_DIR "/content/templates/creature.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string json = text.str();
-    const std::string body = "\"Tolvan.Blorins.BlorinsWorld.Character\"";
-    json.replace(json.find(body), body.size(), "\"Tolvan.Blorins.BlorinsWorld.BlorinInGame\"");
-    std::string error;
-    levelTemplate_ = engine::Template::Load("templates/level_creature.json", nlohmann::json::parse(json), error);
-    EXPECT_NE(levelTemplate_, nullptr) << error;
-    auto* templ = static_cast<engine::Template*>(levelTemplate_.get());
+    auto* templ = engine::AssetDatabase::Get().Load<engine::Template>("templates/creature.json");
+    EXPECT_NE(templ, nullptr);
     engine::SceneObject* o = engine::Instantiate(templ->root(), feet, engine::Quaternion(1, 0, 0, 0));
     auto* blorin = o->GetComponent<BlorinInGame>();
     blorin->Init(nullptr);
@@ -113,7 +103,6 @@ class StatesTest : public BodyTest {
   OffCounter* offs = nullptr;
 
  private:
-  std::unique_ptr<engine::Asset> levelTemplate_;
 };
 
 }  // namespace statestest
