@@ -2,7 +2,7 @@
 
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/Reflector.h"
-#include "genome/GenomeAssetReader.h"
+#include "framework/core/DataAssetReader.h"
 
 namespace Tolvan::Blorins {
 
@@ -10,7 +10,7 @@ void CustomBlorin::Reflect(engine::Reflector& r) { r.Field("_skin", &CustomBlori
 
 namespace {
 const bool loaderRegistered = [] {
-  engine::AssetDatabase::RegisterLoader("CustomBlorin", &GenomeAssetReader::Load<CustomBlorin>);
+  engine::AssetDatabase::RegisterLoader("CustomBlorin", &Tolvan::DataAssetReader::Load<CustomBlorin>);
   return true;
 }();
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/Reflector.h"
-#include "genome/GenomeAssetReader.h"
+#include "framework/core/DataAssetReader.h"
 
 namespace Tolvan::Blorins {
 
@@ -31,7 +31,7 @@ engine::SceneObject* PropDef::GetTemplate(BlorinShape shape) const {
 
 namespace {
 const bool loaderRegistered = [] {
-  engine::AssetDatabase::RegisterLoader("PropDef", &GenomeAssetReader::Load<PropDef>);
+  engine::AssetDatabase::RegisterLoader("PropDef", &Tolvan::DataAssetReader::Load<PropDef>);
   return true;
 }();
 }  // namespace

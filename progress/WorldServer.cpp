@@ -2,7 +2,7 @@
 
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/Reflector.h"
-#include "progress/DataAssetReader.h"
+#include "framework/core/DataAssetReader.h"
 
 void WorldServer::Reflect(engine::Reflector& r) {
   r.Field("worldBase", &WorldServer::worldBase);

@@ -27,6 +27,9 @@ class ReferenceContext {
   virtual Object* Resolve(const std::string& text, const std::string& field) = 0;
   // The text that names `target` in the file being written (empty when it cannot be named).
   virtual std::string Name(const Object* target) = 0;
+  // What stands for a resolved object in a reference that expects another type: none unless the
+  // context says so (data assets let a template stand for its root object).
+  virtual Object* StandIn(Object*) { return nullptr; }
 };
 
 // Converts one field type to and from its JSON form. Specialise for further types.
@@ -195,6 +198,8 @@ struct FieldCodec<Ref<T>> {
     Object* o = r.refs()->Resolve(j.get<std::string>(), r.path());
     if (!o) return;
     T* t = dynamic_cast<T*>(o);
+    if (!t)
+      if (Object* standIn = r.refs()->StandIn(o)) t = dynamic_cast<T*>(standIn);
     if (!t) {
       r.Error("reference " + j.get<std::string>() + " is a " + o->GetType().shortName + ", not the expected type");
       return;

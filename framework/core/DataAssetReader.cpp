@@ -1,10 +1,10 @@
-#include "genome/GenomeAssetReader.h"
+#include "framework/core/DataAssetReader.h"
 
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/Reflector.h"
 #include "engine/data/Template.h"
 
-namespace Tolvan::Blorins {
+namespace Tolvan {
 
 namespace {
 
@@ -17,13 +17,14 @@ class AssetReferences : public engine::ReferenceContext {
     }
     std::string why;
     engine::Asset* asset = engine::AssetDatabase::Get().Load(text, why);
-    if (!asset) {
-      Fail(field + ": " + text + ": " + why);
-      return nullptr;
-    }
-    // As in scene data: a template stands for its root object.
-    if (auto* templ = dynamic_cast<engine::Template*>(asset)) return templ->root();
+    if (!asset) Fail(field + ": " + text + ": " + why);
     return asset;
+  }
+
+  // A template stands for its root object where a reference expects an object, as in scene data.
+  engine::Object* StandIn(engine::Object* object) override {
+    auto* templ = dynamic_cast<engine::Template*>(object);
+    return templ ? templ->root() : nullptr;
   }
 
   std::string Name(const engine::Object* target) override {
@@ -39,8 +40,8 @@ class AssetReferences : public engine::ReferenceContext {
 
 }  // namespace
 
-bool GenomeAssetReader::Read(const std::string& path, const nlohmann::json& data, void* record,
-                             void (*reflect)(engine::Reflector&), std::string& error) {
+bool DataAssetReader::Read(const std::string& path, const nlohmann::json& data, void* record,
+                           void (*reflect)(engine::Reflector&), std::string& error) {
   if (!data.is_object()) {
     error = path + ": expected an object";
     return false;
@@ -62,4 +63,4 @@ bool GenomeAssetReader::Read(const std::string& path, const nlohmann::json& data
   return true;
 }
 
-}  // namespace Tolvan::Blorins
+}  // namespace Tolvan
