@@ -153,6 +153,8 @@ void BlorinInGame::SetCatchedPowerup(CatchedItem* item) { catchedPowerup = item;
 
 void BlorinInGame::CatchSceneObjectWithHands(engine::SceneObject* itemTemplate) {
   if (!itemTemplate) return;
+  // One seed at most: an earlier one left in the hands would never be removed.
+  if (CatchedItem* previous = catchedSeed.get()) engine::Object::Destroy(previous->sceneObject());
   engine::SceneObject* item = engine::Instantiate(itemTemplate, transform());
   catchedSeed = item->GetComponent<CatchedItem>();
   engine::Transform* bone = ExtTransform::FindChildRecursively(transform(), "DLink Both Hands");

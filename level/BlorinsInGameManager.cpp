@@ -96,6 +96,7 @@ std::vector<engine::SceneObject*> BlorinsInGameManager::GenerateEndlessBlorins()
   std::vector<BlorinSkin> skins;
   const auto* save = Tolvan::SaveData::SaveHandler::GetSaveData<SaveData::V0::SaveDataBlorinsWorld>();
   BlorinsEvolver* evolver = MainSystemBlorins::blorinsEvolver();
+  if (!save) engine::Debug::LogWarning(HDebug::GetClassFunctionHeader() + "No save data with stored blorins. Generating random.");
   if (save && evolver)
     for (const auto& stored : save->blorins)
       if (std::optional<BlorinSkin> skin = evolver->GetBlorinSkin(stored._blorinDNA)) skins.push_back(*skin);

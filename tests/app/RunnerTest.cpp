@@ -54,9 +54,9 @@ TEST(Runner, BootSceneStartsTheServicesAndKeepsThemAcrossLoads) {
   EXPECT_EQ(RunnerMain({"run", "Boot", "--frames", "5", "--data-dir", dir.string()}, out, err), kExitOk) << err.str();
   std::string text = out.str();
   EXPECT_NE(text.find("ran 5 frames"), std::string::npos) << text;
-  // The root service object, the save handler, the platform front, the save managers and the
-  // progression survive.
-  EXPECT_NE(text.find("8 kept across scene loads"), std::string::npos) << text;
+  // The root service object, the save handler and the platform front with its save and trophy
+  // managers, the progression, the game session and the scene fader survive.
+  EXPECT_NE(text.find("10 kept across scene loads"), std::string::npos) << text;
   // A first start is a new game, which unlocks the starting world and saves it.
   EXPECT_TRUE(std::filesystem::exists(dir / "save.dat"));
   EXPECT_NE(text.find("target frame rate 30, screen sleep never"), std::string::npos) << text;
