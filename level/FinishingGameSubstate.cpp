@@ -33,6 +33,12 @@ std::string FinishingGameSubstate::FloatText(float value) {
   return error == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
+Character* FinishingGameSubstate::InScene(Character* character) {
+  if (!character || character->beingDestroyed()) return nullptr;
+  engine::SceneObject* object = character->sceneObject();
+  return object && !object->beingDestroyed() && object->activeInHierarchy() ? character : nullptr;
+}
+
 PlayingSubstate* FinishingGameSubstate::playingSubstate() {
   GameSubstates* substates = gameSubstates();
   return substates ? substates->playingSubstate() : nullptr;

@@ -31,10 +31,10 @@ class FinishingGameSubstate : public GameSubstate {
   engine::Routine CoMakeCharacterWinLose(engine::Ref<Character> character, bool win);
 
   // Calls stateEventCaller every frame until the character's machine is in a T, then waits one
-  // more frame. A character destroyed on the way ends the wait.
+  // more frame. A character that leaves the scene on the way ends the wait.
   template <class T>
   engine::Routine CoWaitCharacterUntilEnterState(engine::Ref<Character> character, std::function<void()> stateEventCaller) {
-    while (Character* c = character.get()) {
+    while (Character* c = InScene(character.get())) {
       stateEventCaller();
       CharacterStates* machine = c->states();
       if (machine && machine->IsInState<T>()) {
@@ -47,6 +47,11 @@ class FinishingGameSubstate : public GameSubstate {
 
   // Records the result in the session and hands it to the level object.
   void LevelFinished();
+
+  // The character while it is still in play: null once it is destroyed or its object is off, as
+  // a finished death or the way into an exit tube leaves it. Such a character takes no state any
+  // more, so the waits on it end.
+  static Character* InScene(Character* character);
 
  protected:
   void OnEnable() override;

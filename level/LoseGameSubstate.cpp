@@ -67,13 +67,15 @@ engine::Routine LoseGameSubstate::CoLoseGame() {
 }
 
 engine::Routine LoseGameSubstate::CoLoseCameraTraveling(engine::Ref<Character> character) {
-  while (Character* c = character.get()) {
+  // A subject that left the scene before its end state is no subject: the camera stays.
+  while (Character* c = InScene(character.get())) {
     CharacterStates* machine = c->states();
-    if (!machine || machine->IsInState<GameFinished>()) break;
+    if (!machine || machine->IsInState<GameFinished>()) {
+      if (LevelCommon* common = gameState()->levelCommon()) common->LosingLevel(c->transform());
+      co_return;
+    }
     co_await engine::Wait::NextFrame();
   }
-  if (Character* c = character.get())
-    if (LevelCommon* common = gameState()->levelCommon()) common->LosingLevel(c->transform());
 }
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

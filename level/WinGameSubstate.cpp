@@ -106,34 +106,34 @@ void WinGameSubstate::WinGameTraveling(BlorinInGame* lastBlorinInGame) {
 
 engine::Routine WinGameSubstate::CoBlorinWinAnimation(engine::Ref<BlorinInGame> lastBlorinInGame) {
   WinGameTraveling(lastBlorinInGame.get());
-  // Each wait ends early when the creature is gone: nothing is left to show.
-  while (BlorinInGame* blorin = lastBlorinInGame.get()) {
-    PathFinder* path = blorin->pathFinder();
+  // Each wait ends early when the creature has left the scene: nothing is left to show.
+  auto blorin = [&lastBlorinInGame]() -> BlorinInGame* {
+    return InScene(lastBlorinInGame.get()) ? lastBlorinInGame.get() : nullptr;
+  };
+  while (BlorinInGame* b = blorin()) {
+    PathFinder* path = b->pathFinder();
     if (!path || !path->_targetWayPoint) break;
     co_await engine::Wait::NextFrame();
   }
-  if (BlorinInGame* blorin = lastBlorinInGame.get())
-    if (AnimatorControllerWrapper* wrapper = blorin->animatorWrapper()) {
+  if (BlorinInGame* b = blorin())
+    if (AnimatorControllerWrapper* wrapper = b->animatorWrapper()) {
       wrapper->SetBool(HashBlorins::_hashWin, true);
       wrapper->ResetTrigger(HashBlorins::_hashStunned);
     }
   static constexpr int kWinState = engine::StringToHash("Win");
-  while (BlorinInGame* blorin = lastBlorinInGame.get()) {
-    if (InAnimatorState(blorin, kWinState)) break;
+  while (BlorinInGame* b = blorin()) {
+    if (InAnimatorState(b, kWinState)) break;
     co_await engine::Wait::NextFrame();
   }
-  while (BlorinInGame* blorin = lastBlorinInGame.get()) {
-    if (InAnimatorState(blorin, HashBlorins::_hashDisappearPipe)) break;
+  while (BlorinInGame* b = blorin()) {
+    if (InAnimatorState(b, HashBlorins::_hashDisappearPipe)) break;
     co_await engine::Wait::NextFrame();
   }
-  if (!lastBlorinInGame) co_return;
+  if (!blorin()) co_return;
   GameSession* session = NonPersistentSingleton<GameSession>::Get();
   if (const WorldServer* world = session->world.get())
     if (AudioManager* audio = MainSystem::audioManager()) audio->PlayMusic(world->youWinSong.get(), -1.0f, true, true);
-  while (BlorinInGame* blorin = lastBlorinInGame.get()) {
-    if (!blorin->sceneObject()->activeSelf()) break;
-    co_await engine::Wait::NextFrame();
-  }
+  while (blorin()) co_await engine::Wait::NextFrame();
 }
 
 void WinGameSubstate::InstantiateWinScene() {
