@@ -12,6 +12,7 @@
 #include "engine/platform/DataFolder.h"
 #include "framework/core/Layers.h"
 #include "framework/core/NonPersistentSingleton.h"
+#include "framework/core/Timer.h"
 #include "level/BlorinInGame.h"
 #include "level/BlorinsLevel.h"
 #include "level/GameSession.h"
@@ -39,6 +40,13 @@ bool ParseNumber(const std::string& text, long& value) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   return ec == std::errc() && end == text.data() + text.size();
 }
+
+// The shortest text that reads back as the same float: a reader can redo the game's rounding.
+std::string ExactText(float value) {
+  char text[32];
+  auto [end, ec] = std::to_chars(text, text + sizeof(text), value);
+  return ec == std::errc() ? std::string(text, end) : std::string("?");
+}
 }  // namespace
 
 void PrintHelp(std::ostream& out) {
@@ -52,12 +60,13 @@ void PrintHelp(std::ostream& out) {
          "  blorins play LEVEL [--frames N] [--data-dir DIR] [--seed N]\n"
          "      Boots, enters the level LEVEL of the world that lists it through the game session,\n"
          "      plays it with nobody at the controls for at most N frames (default 9000), prints a\n"
-         "      line for each level event and ends with\n"
+         "      line for each level event and ends with the score parts and\n"
          "        result: won|lost rescued=R/T dead=D score=S\n"
          "      A won level is saved to the data folder.\n"
          "\n"
          "Options:\n"
-         "  --frames N     frames to run\n"
+         "  --frames N     frames to run (play: frames after the level was chosen; the lines'\n"
+         "                 frame numbers count the same frames, from 1)\n"
          "  --data-dir DIR the persistent-data folder (save file, preferences)\n"
          "  --seed N       seed of the engine's random source (default 0)\n"
          "\n"
@@ -221,7 +230,10 @@ class LevelReporter {
       Line("rescued " + Name(b) + " (" + std::to_string(n) + " rescued)");
     });
     PlayingSubstate::onBlorinDeadEvent.Add(this, [this](BlorinInGame* b) { Line("dead " + Name(b)); });
-    BlorinsLevel::onLevelLoadedEvent.Add(this, [this] { Line("level loaded"); });
+    BlorinsLevel::onLevelLoadedEvent.Add(this, [this] {
+      levelLoaded_ = true;
+      Line("level loaded");
+    });
     BlorinsLevel::onLevelEndEvent.Add(this, [this](bool won) { OnLevelEnd(won); });
   }
   ~LevelReporter() {
@@ -244,7 +256,9 @@ class LevelReporter {
     }
   }
 
+  bool levelLoaded() const { return levelLoaded_; }
   bool finished() const { return finished_; }
+  // The score parts, then the result line.
   const std::string& result() const { return result_; }
 
  private:
@@ -269,7 +283,14 @@ class LevelReporter {
     GameSubstates* substates = Substates();
     PlayingSubstate* playing = substates ? substates->playingSubstate() : nullptr;
     const GameSession* session = GameSession::Get();
-    result_ = std::string("result: ") + (won ? "won" : "lost") + " rescued=" +
+    const Score& score = session->score;
+    GameState* state = playing ? playing->gameState() : nullptr;
+    const Timer* timer = state ? state->levelTimer() : nullptr;
+    result_ = "score parts: blorins=" + std::to_string(score.blorins) + " seeds=" + std::to_string(score.seeds) +
+              " killedViruses=" + std::to_string(score.killedViruses) + " perfect=" + std::to_string(score.perfect) +
+              " extraSeconds=" + std::to_string(score.extraSeconds) +
+              " played=" + (timer ? ExactText(timer->timeAccumulator) : std::string("?")) + " s\n";
+    result_ += std::string("result: ") + (won ? "won" : "lost") + " rescued=" +
               std::to_string(playing ? playing->_numRescuedBlorins : 0) + "/" +
               std::to_string(playing ? playing->_numTotalBlorins : 0) +
               " dead=" + std::to_string(playing ? playing->_numDeadBlorins : 0) +
@@ -280,6 +301,7 @@ class LevelReporter {
   std::ostream& out_;
   const long& frame_;
   engine::Ref<GameSubstate> lastSubstate_;
+  bool levelLoaded_ = false;
   bool finished_ = false;
   std::string result_;
 };
@@ -301,8 +323,7 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
     err << "error: the boot scene cannot be loaded: " << loadError << "\n";
     return kExitBadInput;
   }
-  long frame = 0;
-  for (; frame < kBootFrames; ++frame) engine.Step();
+  for (int i = 0; i < kBootFrames; ++i) engine.Step();
   int32_t levelIdx = 0;
   WorldServer* world = FindLevelWorld(options.scene, levelIdx);
   if (!world) {
@@ -310,21 +331,38 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
     return kExitBadInput;
   }
   // Errors of the level's build are shown; the rest of the log stays quiet.
+  std::string firstError;
   int sink = engine::Debug::AddSink([&](const engine::LogLine& line) {
-    if (line.level == engine::LogLevel::Error) err << line.text << "\n";
+    if (line.level != engine::LogLevel::Error) return;
+    err << line.text << "\n";
+    if (firstError.empty()) firstError = line.text;
   });
+  // Frames are numbered from the level's choice, the same frames that --frames counts; a line
+  // tells the frame it happened in.
+  long frame = 0;
   LevelReporter reporter(out, frame);
   GameSession::Get()->BlorinsSelected(world, levelIdx);
-  const long frames = kBootFrames + options.frames.value_or(kDefaultPlayFrames);
+  const long frames = options.frames.value_or(kDefaultPlayFrames);
+  bool noLevel = false;
   while (frame < frames && !reporter.finished() && !engine.quitRequested) {
+    SceneFader* fader = SceneFader::instance.get();
+    // The scene change ended, or never began, without a level: the fader stays where it was.
+    if (!reporter.levelLoaded() && !(fader && fader->isChangingScene())) {
+      noLevel = true;
+      break;
+    }
     // Nobody is at the loading screen: its start button is pressed as soon as it waits.
-    if (SceneFader* fader = SceneFader::instance.get())
-      if (fader->isWaitingForUserInput()) fader->StartFadeOut();
-    engine.Step();
+    if (fader && fader->isWaitingForUserInput()) fader->StartFadeOut();
     ++frame;
+    engine.Step();
     reporter.AfterFrame();
   }
   engine::Debug::RemoveSink(sink);
+  if (noLevel) {
+    err << "error: level '" << options.scene << "' cannot be played: "
+        << (firstError.empty() ? "its scene holds no level" : firstError) << "\n";
+    return kExitBadInput;
+  }
   if (!reporter.finished()) {
     out << "frames ran out after " << frame << " frames: the level has no result yet\n";
     return kExitFramesRanOut;

@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Runner.h"
+#include "engine/data/AssetDatabase.h"
+#include "progress/SaveDataBlorinsWorld.h"
+#include "progress/SaveFileCodec.h"
+#include "progress/SavePassPhrase.h"
+#include "tests/support/EnvironmentGuard.h"
+
+using namespace blorins;
+
+namespace {
+
+using Record = ::Tolvan::Blorins::BlorinsWorld::SaveData::V0::SaveDataBlorinsWorld;
+
+constexpr const char* kPass = "play-pass";
+// The demo world's id in the save records.
+constexpr std::int32_t kMoveWorld = 5;
+// The score settings of the boot scene's progression (its defaults).
+constexpr std::int32_t kPointsPerBlorin = 50;
+constexpr std::int32_t kPointsPerPerfect = 1000;
+constexpr std::int32_t kMaxScore = 9999;
+constexpr double kFrameSeconds = 1.0 / 30.0;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct PlayRun {
+  int code = -1;
+  std::string out;
+  std::string err;
+  std::vector<std::string> lines;
+
+  std::string last() const { return lines.empty() ? std::string() : lines.back(); }
+  // The lines that hold the text, in order.
+  std::vector<std::string> With(const std::string& text) const {
+    std::vector<std::string> found;
+    for (const auto& line : lines)
+      if (line.find(text) != std::string::npos) found.push_back(line);
+    return found;
+  }
+  // The frame number of the first line that holds the text; -1 when none does.
+  long FrameOf(const std::string& text) const {
+    static const std::regex frameLine(R"(^frame (\d+) t=)");
+    for (const auto& line : lines) {
+      std::smatch m;
+      if (line.find(text) != std::string::npos && std::regex_search(line, m, frameLine)) return std::stol(m[1]);
+    }
+    return -1;
+  }
+};
+
+PlayRun Play(std::vector<std::string> args) {
+  PlayRun run;
+  std::ostringstream out, err;
+  args.insert(args.begin(), "play");
+  run.code = RunnerMain(args, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  run.lines = Lines(run.out);
+  return run;
+}
+
+std::filesystem::path MakeFolder(const char* name) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
+  return ::mkdtemp(pattern.data());
+}
+
+// The score parts the runner prints before the result.
+struct ScoreParts {
+  std::int32_t blorins = 0, seeds = 0, killedViruses = 0, perfect = 0, extraSeconds = 0;
+  float played = 0.0f;
+};
+
+std::optional<ScoreParts> ParseScoreParts(const std::string& line) {
+  static const std::regex form(
+      R"(^score parts: blorins=(-?\d+) seeds=(-?\d+) killedViruses=(-?\d+) perfect=(-?\d+) extraSeconds=(-?\d+) played=(\S+) s$)");
+  std::smatch m;
+  if (!std::regex_match(line, m, form)) return std::nullopt;
+  ScoreParts parts{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])};
+  const std::string played = m[6];
+  auto [end, ec] = std::from_chars(played.data(), played.data() + played.size(), parts.played);
+  if (ec != std::errc() || end != played.data() + played.size()) return std::nullopt;
+  return parts;
+}
+
+// Each test plays in a fresh data folder with the pass phrase from the environment.
+class PlayTest : public ::testing::Test {
+ protected:
+  PlayTest() { ::setenv(::Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, kPass, 1); }
+  ~PlayTest() override {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+
+  PlayRun PlayHere(const std::string& level, std::vector<std::string> more = {}) {
+    std::vector<std::string> args = {level, "--data-dir", folder_.string()};
+    args.insert(args.end(), more.begin(), more.end());
+    return Play(args);
+  }
+
+  std::unique_ptr<Record> SavedRecord() const {
+    std::ifstream in(folder_ / "save.dat", std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto result = ::Tolvan::SaveData::SaveFileCodec(kPass).Decode<Record>(bytes);
+    EXPECT_TRUE(result.report.Loaded()) << result.report.detail;
+    return std::move(result.record);
+  }
+
+  EnvironmentGuard passPhraseGuard_{::Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable};
+  std::filesystem::path folder_ = MakeFolder("blorins-play");
+};
+
+TEST_F(PlayTest, FirstDemoLevelIsWonOnItsOwnAndItsRecordIsSaved) {
+  PlayRun run = PlayHere("Move_01");
+  ASSERT_EQ(run.code, kExitOk) << run.out << run.err;
+  EXPECT_EQ(run.err, "");
+  std::smatch m;
+  const std::string result = run.last();
+  ASSERT_TRUE(std::regex_match(result, m, std::regex(R"(^result: won rescued=6/6 dead=0 score=(-?\d+)$)"))) << run.out;
+  const std::int32_t total = std::stoi(m[1]);
+
+  // Every creature comes out and reaches the exit, counted up one by one.
+  EXPECT_EQ(run.With(": spawned ").size(), 6u) << run.out;
+  const auto rescued = run.With(": rescued ");
+  ASSERT_EQ(rescued.size(), 6u) << run.out;
+  for (size_t i = 0; i < rescued.size(); ++i)
+    EXPECT_NE(rescued[i].find("(" + std::to_string(i + 1) + " rescued)"), std::string::npos) << rescued[i];
+  EXPECT_EQ(run.With(": dead ").size(), 0u);
+  const long playing = run.FrameOf("substate PlayingSubstate");
+  const long won = run.FrameOf("substate WinGameSubstate");
+  ASSERT_GT(playing, 0) << run.out;
+  ASSERT_GT(won, playing) << run.out;
+  // The last rescue ends the level in its own frame.
+  EXPECT_EQ(won, run.FrameOf("(6 rescued)")) << run.out;
+  EXPECT_LT(won, run.FrameOf("level ended: won"));
+
+  ASSERT_GE(run.lines.size(), 2u);
+  auto parts = ParseScoreParts(run.lines[run.lines.size() - 2]);
+  ASSERT_TRUE(parts) << run.out;
+  EXPECT_EQ(parts->blorins, 6 * kPointsPerBlorin);
+  EXPECT_EQ(parts->seeds, 0);
+  EXPECT_EQ(parts->killedViruses, 0);
+  EXPECT_EQ(parts->perfect, kPointsPerPerfect);
+  // The level timer ran from the playing substate's frame to the win's.
+  EXPECT_NEAR(parts->played, double(won - playing) * kFrameSeconds, 2 * kFrameSeconds);
+  EXPECT_EQ(parts->extraSeconds, -static_cast<std::int32_t>(std::floor(parts->played)));
+  EXPECT_EQ(total, 6 * kPointsPerBlorin + kPointsPerPerfect + parts->extraSeconds);
+
+  auto record = SavedRecord();
+  ASSERT_TRUE(record);
+  ASSERT_EQ(record->levelStatus.size(), 1u);
+  const auto& level = record->levelStatus.front();
+  EXPECT_EQ(level.worldID, kMoveWorld);
+  EXPECT_EQ(level.levelID, 0);
+  EXPECT_EQ(level.score, std::min(total, kMaxScore));
+  EXPECT_EQ(level.blorins, 6);
+  EXPECT_EQ(level.seeds, 0);
+  auto world = std::find_if(record->worldStatus.begin(), record->worldStatus.end(),
+                            [](const auto& w) { return w.worldID == kMoveWorld; });
+  ASSERT_NE(world, record->worldStatus.end());
+  EXPECT_EQ(world->score, level.score);
+}
+
+TEST_F(PlayTest, SecondDemoLevelTimesOutLostAndSavesNoLevelRecord) {
+  PlayRun run = PlayHere("Move_02");
+  ASSERT_EQ(run.code, kExitOk) << run.out << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.last(), "result: lost rescued=0/4 dead=0 score=0") << run.out;
+  // The level's 30 seconds run out; the time-out waits three seconds before it hands over to the
+  // loss.
+  const long playing = run.FrameOf("substate PlayingSubstate");
+  const long timeOut = run.FrameOf("substate TimeOutSubstate");
+  ASSERT_GT(playing, 0) << run.out;
+  EXPECT_NEAR(double(timeOut - playing), 30.0 / kFrameSeconds, 2.0) << run.out;
+  EXPECT_EQ(run.FrameOf("substate LoseGameSubstate") - timeOut, 90) << run.out;
+  EXPECT_EQ(run.With(": rescued ").size(), 0u);
+  // No time part on a loss.
+  ASSERT_GE(run.lines.size(), 2u);
+  auto parts = ParseScoreParts(run.lines[run.lines.size() - 2]);
+  ASSERT_TRUE(parts) << run.out;
+  EXPECT_EQ(parts->extraSeconds, 0);
+  EXPECT_EQ(parts->perfect, 0);
+  EXPECT_NEAR(parts->played, 30.0, 2 * kFrameSeconds);
+
+  auto record = SavedRecord();
+  ASSERT_TRUE(record);
+  EXPECT_TRUE(record->levelStatus.empty()) << record->levelStatus.size() << " level records";
+  // The new game's world record stays as it was.
+  ASSERT_EQ(record->worldStatus.size(), 1u);
+  EXPECT_EQ(record->worldStatus.front().worldID, kMoveWorld);
+  EXPECT_EQ(record->worldStatus.front().score, 0);
+}
+
+TEST_F(PlayTest, TooFewFramesEndWithoutAResult) {
+  for (long frames : {0L, 1L, 100L}) {
+    PlayRun run = PlayHere("Move_01", {"--frames", std::to_string(frames)});
+    EXPECT_EQ(run.code, kExitFramesRanOut) << frames << "\n" << run.out << run.err;
+    EXPECT_EQ(run.last(), "frames ran out after " + std::to_string(frames) + " frames: the level has no result yet");
+    EXPECT_TRUE(run.With("result:").empty()) << run.out;
+    // No line tells a frame beyond the ones asked for.
+    for (const auto& line : run.lines) {
+      std::smatch m;
+      if (std::regex_search(line, m, std::regex(R"(^frame (\d+) )"))) {
+        EXPECT_LE(std::stol(m[1]), frames) << line;
+      }
+    }
+  }
+}
+
+TEST_F(PlayTest, LevelsThatCannotBePlayedAreRefusedWithOneLine) {
+  struct Case {
+    std::string level, reason;
+  };
+  const std::vector<Case> cases = {
+      {"Move_99", "error: no level scene named 'Move_99'"},
+      {"TestLevel", "error: no world lists a level named 'TestLevel'"},
+      {"Boot", "error: no world lists a level named 'Boot'"},
+  };
+  for (const auto& c : cases) {
+    PlayRun run = PlayHere(c.level);
+    EXPECT_EQ(run.code, kExitBadInput) << c.level;
+    EXPECT_EQ(run.err.rfind(c.reason, 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST(Play, BadCommandLinesGiveOneLineReasonAndExitCode2) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {{}, "play needs a level name"},
+      {{"Move_01", "Move_02"}, "play takes one level name"},
+      {{"Move_01", "--frames"}, "--frames needs a value"},
+      {{"Move_01", "--frames", "ten"}, "--frames needs a whole number"},
+      {{"Move_01", "--frames", "-1"}, "--frames needs a whole number"},
+      {{"Move_01", "--seed"}, "--seed needs a value"},
+      {{"Move_01", "--seed", "1.5"}, "--seed needs a 32-bit whole number"},
+      {{"Move_01", "--data-dir"}, "--data-dir needs a value"},
+      {{"--fast", "Move_01"}, "unknown option '--fast'"},
+  };
+  for (const auto& c : cases) {
+    PlayRun run = Play(c.args);
+    EXPECT_EQ(run.code, kExitBadInput) << c.reason;
+    EXPECT_EQ(run.err.rfind("error: " + c.reason, 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST(Play, TheSameSeedPlaysTheSameLevel) {
+  EnvironmentGuard passPhraseGuard(::Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable);
+  ::setenv(::Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, kPass, 1);
+  auto playIn = [](const std::vector<std::string>& more) {
+    auto folder = MakeFolder("blorins-play-seed");
+    std::vector<std::string> args = {"Move_04", "--data-dir", folder.string()};
+    args.insert(args.end(), more.begin(), more.end());
+    PlayRun run = Play(args);
+    std::filesystem::remove_all(folder);
+    return run;
+  };
+  PlayRun first = playIn({"--seed", "7"});
+  PlayRun second = playIn({"--seed", "7"});
+  ASSERT_EQ(first.code, kExitOk) << first.out << first.err;
+  EXPECT_EQ(first.last().rfind("result: won rescued=5/5 dead=0 score=", 0), 0u) << first.out;
+  EXPECT_EQ(second.code, kExitOk);
+  EXPECT_EQ(second.lines, first.lines);
+
+  // Another seed makes other creatures: the first one out differs.
+  const auto firstOut = first.With(": spawned ");
+  ASSERT_FALSE(firstOut.empty());
+  const long spawnFrame = first.FrameOf(": spawned ");
+  PlayRun other = playIn({"--seed", "8", "--frames", std::to_string(spawnFrame)});
+  EXPECT_EQ(other.code, kExitFramesRanOut);
+  const auto otherOut = other.With(": spawned ");
+  ASSERT_EQ(otherOut.size(), 1u) << other.out;
+  EXPECT_NE(otherOut.front(), firstOut.front());
+}
+
+// A copy of the content folder in which the demo world's second level cannot be built and the
+// world lists a scene that holds no level.
+class DamagedContentTest : public PlayTest {
+ protected:
+  DamagedContentTest() {
+    namespace fs = std::filesystem;
+    fs::copy(saved_, content_, fs::copy_options::recursive);
+    std::ofstream(content_ / "scenes/Move_02.json") << R"({"version": 1, "objects": [{"name": "Broken",)"
+                                                      R"( "components": [{"type": "NoSuchComponent"}]}]})";
+    std::ofstream(content_ / "scenes/Empty.json") << R"({"version": 1, "objects": [{"name": "Nothing"}]})";
+    std::ifstream in(content_ / "worlds/Move.json");
+    std::string world{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string levels = R"("levels": [)";
+    world.insert(world.find(levels) + levels.size(), R"("Empty", )");
+    std::ofstream(content_ / "worlds/Move.json") << world;
+    engine::AssetDatabase::SetContentRoot(content_.string());
+  }
+  ~DamagedContentTest() override {
+    engine::AssetDatabase::SetContentRoot(saved_);
+    std::error_code ec;
+    std::filesystem::remove_all(content_.parent_path(), ec);
+  }
+
+  std::string saved_ = engine::AssetDatabase::contentRoot();
+  std::filesystem::path content_ = MakeFolder("blorins-play-content") / "content";
+};
+
+TEST_F(DamagedContentTest, LevelSceneThatGivesNoLevelIsRefused) {
+  struct Case {
+    std::string level, reason;
+  };
+  const std::vector<Case> cases = {
+      {"Move_02",
+       "error: level 'Move_02' cannot be played: Scene 'Move_02' couldn't be loaded: scenes/Move_02.json: object "
+       "'Broken', component 'NoSuchComponent', field 'type': unknown component type 'NoSuchComponent'"},
+      {"Empty", "error: level 'Empty' cannot be played: its scene holds no level"},
+  };
+  for (const auto& c : cases) {
+    PlayRun run = PlayHere(c.level);
+    EXPECT_EQ(run.code, kExitBadInput) << c.level << "\n" << run.out << run.err;
+    const auto errLines = Lines(run.err);
+    ASSERT_FALSE(errLines.empty()) << c.level;
+    EXPECT_EQ(errLines.back(), c.reason) << run.err;
+    EXPECT_TRUE(run.With("result:").empty()) << run.out;
+    EXPECT_TRUE(run.With("frames ran out").empty()) << run.out;
+  }
+}
+
+}  // namespace
