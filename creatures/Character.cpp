@@ -155,6 +155,12 @@ void Character::OnCharacterBellow(Character* characterBellow) {
   onCharacterBellow.Raise(this);
 }
 
+void Character::Update() {
+  engine::Behaviour::Update();
+  // Over a void nothing is bounced off: the creature is meant to fall there.
+  if (!IsTouchingGround() && _currentPlatformType != PlatformType::Void && isObstacleFront()) ChangeDirection();
+}
+
 void Character::ChangeDirection() {
   if (PathFinder* path = pathFinder()) path->turnArround();
   if (engine::Rigidbody* body = rigidBody()) {

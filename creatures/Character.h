@@ -136,6 +136,8 @@ class Character : public engine::Behaviour {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  // The mid-air bounce: off the ground, an obstacle ahead turns the creature back.
+  void Update() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
 
   template <class T>

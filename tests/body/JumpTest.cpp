@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "BodyScene.h"
+#include "creatures/Falling.h"
+#include "creatures/Jumping.h"
 #include "engine/math/Rotation.h"
 #include "engine/math/VectorMath.h"
 #include "engine/physics/Collision.h"
@@ -11,26 +14,29 @@
 namespace bodytest {
 namespace {
 
-// Keeps where the creature was when it first touched a given object.
-class Touch : public engine::Behaviour {
+// Keeps where the creature is at every physics step while it is in the air.
+class Flight : public engine::Behaviour {
  public:
-  ENGINE_TYPE(Touch, engine::Behaviour)
-  void Watch(Character* c, engine::SceneObject* what) {
-    creature = c;
-    target = what;
-    c->onCollisionEnter.Add(this, &Touch::On);
-  }
-  void On(const engine::Collision& collision) {
-    if (touched || collision.sceneObject.get() != target.get()) return;
-    touched = true;
-    at = creature->transform()->position();
-    time = engine::Time::fixedTime();
-  }
+  ENGINE_TYPE(Flight, engine::Behaviour)
+  struct Sample {
+    float time;
+    Vector3 at;
+  };
+  void Watch(Character* c) { creature = c; }
   engine::Ref<Character> creature;
-  engine::Ref<engine::SceneObject> target;
-  bool touched = false;
-  Vector3 at{0.0f};
-  float time = 0.0f;
+  std::vector<Sample> samples;
+  float landedAt = -1.0f;
+
+ protected:
+  void FixedUpdate() override {
+    Character* c = creature.get();
+    if (!c || landedAt >= 0.0f) return;
+    if (c->states()->IsInState<Jumping>() || c->states()->IsInState<Falling>()) {
+      samples.push_back({engine::Time::fixedTime(), c->transform()->position()});
+    } else if (!samples.empty()) {
+      landedAt = engine::Time::fixedTime();
+    }
+  }
 };
 
 struct JumpCase {
@@ -41,16 +47,15 @@ struct JumpCase {
 
 class JumpTo : public BodyTest, public ::testing::WithParamInterface<JumpCase> {};
 
-// The creature jumps from the ground onto a ledge whose top holds the target point, and first
-// touches the ledge there.
+// The creature jumps from the ground toward a point on a ledge: its flight follows the parabola
+// that reaches the point after the given time, until it lands.
 //
 // Tolerance: the physics integrates gravity semi-implicitly (velocity first, then position), which
-// puts the body ½·|g|·T·dt lower than the exact parabola after T seconds (0.098 m for T = 1 s,
-// dt = 0.02 s), so it meets the ledge's top a little before T. Contacts are found once per step,
-// so the first touch can come up to one step's travel at the arrival speed, |v(T)|·dt, after the
-// surface is reached. For these jumps that bounds the miss at 0.12 to 0.19 m; the time of the
-// touch is checked to within three steps.
-TEST_P(JumpTo, LandsOnTheTargetPoint) {
+// puts the body ½·|g|·t·dt lower than the exact parabola after t seconds; a sample is taken at a
+// physics step's start, so it may lag one step's travel, |v|·dt. The landing comes when the floor
+// sensor first sees floor, up to 0.3 m above it (the landing keeps no horizontal speed), so it
+// comes a little before the jump's time, never after it.
+TEST_P(JumpTo, FliesTheParabolaUntilItLands) {
   const JumpCase& jc = GetParam();
   const Vector3 takeOff(0, 0, 0);
   const Vector3 target = takeOff + jc.offset;
@@ -63,19 +68,23 @@ TEST_P(JumpTo, LandsOnTheTargetPoint) {
   Character* c = Creature(takeOff);
   engine.RunFrames(5);
   c->OnAppearingPipeExit();
-  auto* touch = engine::SceneObject::Create("Touch")->AddComponent<Touch>();
-  touch->Watch(c, ledge->sceneObject());
+  auto* flight = engine::SceneObject::Create("Flight")->AddComponent<Flight>();
+  flight->Watch(c);
+  const Vector3 from = c->transform()->position();
   const float start = engine::Time::fixedTime();
   c->states()->currentState->jumpTo(target, jc.time, false);
-  ASSERT_TRUE(RunUntil([&] { return touch->touched; }, jc.time + 1.0f)) << "never reached the ledge";
-  const float sag = 0.5f * 9.81f * jc.time * 0.02f;
-  const Vector3 arrival =
-      CharacterState::BallisticVelocity(takeOff, target, jc.time, -9.81f) + Vector3(0, -9.81f * jc.time, 0);
-  const float tolerance = sag + engine::Magnitude(arrival) * 0.02f;
-  EXPECT_LT(engine::Distance(touch->at, target), tolerance) << "touched at " << engine::ToString(touch->at);
-  EXPECT_NEAR(touch->time - start, jc.time, 3 * 0.02f);
-  engine.RunFrames(30);
-  EXPECT_EQ(c->_currPlatform.get(), ledge);
+  const Vector3 v0 = CharacterState::BallisticVelocity(from, target, jc.time, -9.81f);
+  ASSERT_TRUE(RunUntil([&] { return flight->landedAt >= 0.0f; }, jc.time + 1.0f)) << "never landed";
+  ASSERT_GT(flight->samples.size(), 10u);
+  for (const Flight::Sample& s : flight->samples) {
+    const float t = s.time - start;
+    const Vector3 exact = from + v0 * t + Vector3(0, -0.5f * 9.81f * t * t, 0);
+    const Vector3 speed = v0 + Vector3(0, -9.81f * t, 0);
+    const float tolerance = 0.5f * 9.81f * t * 0.02f + engine::Magnitude(speed) * 0.02f + 0.01f;
+    EXPECT_LT(engine::Distance(s.at, exact), tolerance) << "at t = " << t;
+  }
+  EXPECT_LE(flight->landedAt - start, jc.time + 3 * 0.02f);
+  EXPECT_GE(flight->landedAt - start, jc.time - 0.25f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JumpTo,

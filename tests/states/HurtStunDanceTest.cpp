@@ -127,7 +127,9 @@ TEST_F(StatesTest, TheEndOfAStunCutShortDoesNotReachTheStateThatCutIt) {
   m->doIdle();
   m->currentState->stunt(1.0f);
   engine.RunFrames(15);
-  // Leaving the stun state sends the animator out of its stun machine a little later.
+  // Leaving the stun state sends the animator out of its stun machine a little later. High up,
+  // the fall lasts longer than the wait below.
+  c->transform()->SetPosition(c->transform()->position() + Vector3(0, 20, 0));
   m->currentState->floorLost();
   CharacterState* falling = m->currentState.get();
   ASSERT_EQ(falling, m->falling.get());
