@@ -160,5 +160,24 @@ TEST_F(SpringPlateTest, RecordsWithoutAPullInProgressDoNothing) {
   EXPECT_FLOAT_EQ(manipulator->compression, 0.4f);
 }
 
+// A driver with no plate below it says so once and ignores every record instead of failing.
+TEST(SpringDriver, WithoutAPlateRecordsAreIgnored) {
+  engine::Engine engine;
+  engine::LogCapture log;
+  auto* driver = engine::SceneObject::Create("Driver")->AddComponent<SpringPlatformManipulator>();
+  int launches = 0;
+  driver->onLaunch.Add(driver, [&launches] { ++launches; });
+  engine.Step();
+  EXPECT_EQ(log.Count("has no SpringPlattform below it"), 1) << log.Text();
+  MsgEvtSpringManipulated press;
+  press.pressing = true;
+  press.justReleased = false;
+  press.compression = 0.5f;
+  driver->OnSpringManipulated(press);
+  MsgEvtSpringManipulated release;
+  driver->OnSpringManipulated(release);
+  EXPECT_EQ(launches, 0);
+}
+
 }  // namespace
 }  // namespace trapkinds

@@ -1,5 +1,7 @@
 #include "traps/spring/SpringPlatformManipulator.h"
 
+#include "engine/core/Debug.h"
+#include "engine/core/SceneObject.h"
 #include "engine/math/Math.h"
 #include "framework/core/ExtRigidBody.h"
 
@@ -9,25 +11,34 @@ ENGINE_REGISTER(SpringPlatformManipulator)
 
 void SpringPlatformManipulator::Start() {
   engine::Behaviour::Start();
-  Tolvan::ExtRigidBody::RemoveConstraintsFromDir(springPlattform()->body, transform()->forward());
+  SpringPlattform* plate = springPlattform();
+  if (!plate) {
+    engine::Debug::LogError("[SpringPlatformManipulator::Start] " + sceneObject()->name() +
+                            " has no SpringPlattform below it; the spring records are ignored");
+    return;
+  }
+  Tolvan::ExtRigidBody::RemoveConstraintsFromDir(plate->body, transform()->forward());
 }
 
 void SpringPlatformManipulator::OnSpringManipulated(const MsgEvtSpringManipulated& data) {
+  SpringPlattform* plate = springPlattform();
+  // Without a plate there is nothing to press or release.
+  if (!plate) return;
   if (released) {
     if (!data.pressing) return;
-    springPlattform()->startCompressing();
+    plate->startCompressing();
     released = false;
     return;
   }
   if (data.justReleased) {
-    springPlattform()->release();
+    plate->release();
     // The launch still sees the pull's compression.
     onLaunch.Raise();
     compression = 0.0f;
     released = true;
   } else if (data.pressing) {
     compression = engine::Clamp01(data.compression);
-    springPlattform()->compress(compression);
+    plate->compress(compression);
   }
 }
 
