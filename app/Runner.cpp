@@ -25,6 +25,8 @@
 #include "progress/World.h"
 #include "progress/WorldServer.h"
 #include "scenes/SceneFader.h"
+#include "traps/base/MsgEvt.h"
+#include "traps/controls/LevelControls.h"
 
 namespace blorins {
 
@@ -57,7 +59,7 @@ void PrintHelp(std::ostream& out) {
          "  blorins run SCENE [--frames N] [--data-dir DIR] [--seed N]\n"
          "      Loads content/scenes/SCENE.json, runs N frames (default 300) or until the app\n"
          "      quits, and prints the log.\n"
-         "  blorins play LEVEL [--frames N] [--data-dir DIR] [--seed N]\n"
+         "  blorins play LEVEL [--frames N] [--data-dir DIR] [--seed N] [--tap F:C ...]\n"
          "      Boots, enters the level LEVEL of the world that lists it through the game session,\n"
          "      plays it with nobody at the controls for at most N frames (default 9000), prints a\n"
          "      line for each level event and ends with the score parts and\n"
@@ -69,6 +71,8 @@ void PrintHelp(std::ostream& out) {
          "                 frame numbers count the same frames, from 1)\n"
          "  --data-dir DIR the persistent-data folder (save file, preferences)\n"
          "  --seed N       seed of the engine's random source (default 0)\n"
+         "  --tap F:C      play: the player taps the widget of control C at frame F (pressed in\n"
+         "                 frame F, let go in the next); may be given more than once\n"
          "\n"
          "Exit codes: 0 done (play: the level reached a result), 2 bad command line or a scene or\n"
          "level that cannot be loaded, 3 (play) the frames ran out before the level's result.\n";
@@ -113,6 +117,16 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
         return std::nullopt;
       }
       o.seed = int(n);
+    } else if (a == "--tap") {
+      if (!value(v)) return std::nullopt;
+      const size_t colon = v.find(':');
+      long f = 0, control = 0;
+      if (colon == std::string::npos || !ParseNumber(v.substr(0, colon), f) || f < 1 ||
+          !ParseNumber(v.substr(colon + 1), control) || control < 0 || control > INT16_MAX) {
+        error = "--tap needs FRAME:CONTROL, a frame of at least 1 and a control number, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.taps.push_back({f, int(control)});
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a.rfind("--", 0) == 0) {
@@ -126,6 +140,10 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
     const bool play = o.command == "play";
     error = positional.empty() ? (play ? "play needs a level name" : "run needs a scene name")
                                : (play ? "play takes one level name" : "run takes one scene name");
+    return std::nullopt;
+  }
+  if (!o.taps.empty() && o.command != "play") {
+    error = "--tap is for play";
     return std::nullopt;
   }
   o.scene = positional[0];
@@ -261,6 +279,9 @@ class LevelReporter {
   // The score parts, then the result line.
   const std::string& result() const { return result_; }
 
+  // A line for something the runner itself did.
+  void Note(const std::string& what) { Line(what); }
+
  private:
   static std::string Name(BlorinInGame* blorin) { return blorin ? blorin->sceneObject()->name() : std::string("?"); }
 
@@ -305,6 +326,31 @@ class LevelReporter {
   bool finished_ = false;
   std::string result_;
 };
+
+}  // namespace
+
+namespace {
+
+// The player's taps of this frame: a press at its frame, the release in the next, sent to the
+// level's control registry as the trap widgets send them.
+void Tap(const std::vector<RunnerOptions::Tap>& taps, long frame, LevelReporter& reporter) {
+  for (const RunnerOptions::Tap& tap : taps) {
+    const bool press = tap.frame == frame;
+    if (!press && tap.frame + 1 != frame) continue;
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    auto controls = scene ? scene->FindComponents<LevelControls>(true) : std::vector<LevelControls*>{};
+    if (controls.empty()) {
+      if (press) reporter.Note("tap on control " + std::to_string(tap.control) + ": the scene has no controls");
+      continue;
+    }
+    MsgEvtTapChanged data;
+    data.controlIndex = static_cast<int16_t>(tap.control);
+    data.status = press;
+    data.justPressed = press;
+    controls.front()->OnTapChanged(data);
+    if (press) reporter.Note("tap on control " + std::to_string(tap.control));
+  }
+}
 
 }  // namespace
 
@@ -354,6 +400,7 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
     // Nobody is at the loading screen: its start button is pressed as soon as it waits.
     if (fader && fader->isWaitingForUserInput()) fader->StartFadeOut();
     ++frame;
+    Tap(options.taps, frame, reporter);
     engine.Step();
     reporter.AfterFrame();
   }

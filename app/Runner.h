@@ -11,6 +11,12 @@ struct RunnerOptions {
   std::string command;  // "run", "play" or "help"
   std::string scene;    // the scene of "run", the level of "play"
   std::optional<long> frames;
+  // play: taps on a control's widget, each pressed at its frame and let go at the next.
+  struct Tap {
+    long frame;
+    int control;
+  };
+  std::vector<Tap> taps;
   std::string dataDir;
   int seed = 0;
 };

@@ -211,6 +211,18 @@ TEST_F(PlayTest, SecondDemoLevelTimesOutLostAndSavesNoLevelRecord) {
   EXPECT_EQ(record->worldStatus.front().score, 0);
 }
 
+// The player opens the door of the second demo level by tapping its widget: every creature gets
+// through and the level is won and saved.
+TEST_F(PlayTest, ATapOnTheDoorWinsTheSecondDemoLevel) {
+  PlayRun run = PlayHere("Move_02", {"--tap", "200:0"});
+  ASSERT_EQ(run.code, kExitOk) << run.out << run.err;
+  EXPECT_EQ(run.FrameOf("tap on control 0"), 200) << run.out;
+  ASSERT_EQ(run.last().rfind("result: won rescued=4/4 dead=0 score=", 0), 0u) << run.out;
+  auto record = SavedRecord();
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->levelStatus.size(), 1u);
+}
+
 TEST_F(PlayTest, TooFewFramesEndWithoutAResult) {
   for (long frames : {0L, 1L, 100L}) {
     PlayRun run = PlayHere("Move_01", {"--frames", std::to_string(frames)});
@@ -260,6 +272,11 @@ TEST(Play, BadCommandLinesGiveOneLineReasonAndExitCode2) {
       {{"Move_01", "--seed", "1.5"}, "--seed needs a 32-bit whole number"},
       {{"Move_01", "--data-dir"}, "--data-dir needs a value"},
       {{"--fast", "Move_01"}, "unknown option '--fast'"},
+      {{"Move_01", "--tap"}, "--tap needs a value"},
+      {{"Move_01", "--tap", "200"}, "--tap needs FRAME:CONTROL"},
+      {{"Move_01", "--tap", "0:1"}, "--tap needs FRAME:CONTROL"},
+      {{"Move_01", "--tap", "10:-1"}, "--tap needs FRAME:CONTROL"},
+      {{"Move_01", "--tap", "x:1"}, "--tap needs FRAME:CONTROL"},
   };
   for (const auto& c : cases) {
     PlayRun run = Play(c.args);

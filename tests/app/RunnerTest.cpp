@@ -24,6 +24,7 @@ TEST(Runner, BadCommandLinesGiveOneLineReasonAndExitCode2) {
       {{"run", "Boot", "--frames", "12x"}, "--frames needs a whole number"},
       {{"run", "Boot", "--seed", "99999999999"}, "--seed needs a 32-bit whole number"},
       {{"run", "Boot", "--colour"}, "unknown option '--colour'"},
+      {{"run", "Boot", "--tap", "10:0"}, "--tap is for play"},
   };
   for (auto& c : cases) {
     std::ostringstream out, err;
