@@ -327,10 +327,6 @@ class LevelReporter {
   std::string result_;
 };
 
-}  // namespace
-
-namespace {
-
 // The player's taps of this frame: a press at its frame, the release in the next, sent to the
 // level's control registry as the trap widgets send them.
 void Tap(const std::vector<RunnerOptions::Tap>& taps, long frame, LevelReporter& reporter) {

@@ -93,8 +93,7 @@ engine::Routine CameraTravelingSubstate::CoDelayedCountdownStart() {
 
 void CameraTravelingSubstate::OnCountdownFinished() {
   for (Character* virus : GetAllViruses())
-    if (CharacterStates* states = virus ? virus->states() : nullptr)
-      if (CharacterState* current = states->currentState.get()) current->walk();
+    if (CharacterState* current = virus ? virus->currentState() : nullptr) current->walk();
   if (LevelCamera* camera = levelCamera()) camera->OnCountdownFinished();
   PlayWorldSong(Song::World, 0.0f);
   GameSubstates* substates = gameSubstates();

@@ -100,8 +100,8 @@ void LevelCamera::WiningLevel(Character* lastBlorin) {
     return;
   }
   PathFinder* finder = lastBlorin->pathFinder();
-  WayPoint* target = finder ? finder->_targetWayPoint.get() : nullptr;
-  if (!target || target->_type != WayPoint::Type::Exit) return;
+  if (!finder || !finder->IsHeadingToExit()) return;
+  WayPoint* target = finder->_targetWayPoint.get();
   TubeExit* tube = target->GetComponentInParent<TubeExit>();
   if (!tube) return;
   if (!tube->winCamera) {

@@ -53,6 +53,11 @@ void Character::Reflect(engine::Reflector& r) {
 }
 
 CharacterStates* Character::states() { return _states.Get(this); }
+
+CharacterState* Character::currentState() {
+  CharacterStates* machine = states();
+  return machine ? machine->currentState.get() : nullptr;
+}
 Blorins::CharacterFX* Character::characterFX() { return _characterFX.Get(this); }
 AnimatorControllerWrapper* Character::animatorWrapper() { return _animatorWrapper.Get(this); }
 PathFinder* Character::pathFinder() { return _pathFinder.Get(this); }
@@ -107,21 +112,12 @@ void Character::OnDisable() {
   }
 }
 
-namespace {
-
-CharacterState* CurrentState(Character* c) {
-  CharacterStates* machine = c->states();
-  return machine ? machine->currentState.get() : nullptr;
-}
-
-}  // namespace
-
 void Character::OnAppearingPipeExit() {
-  if (CharacterState* state = CurrentState(this)) state->walk();
+  if (CharacterState* state = currentState()) state->walk();
 }
 
 void Character::OnFloorLost() {
-  if (CharacterState* state = CurrentState(this)) state->floorLost();
+  if (CharacterState* state = currentState()) state->floorLost();
   if (auto* wrapper = animatorWrapper()) wrapper->SetBool(HashBlorins::_hashHasFloor, false);
 }
 
@@ -132,7 +128,7 @@ void Character::OnFloorRecovererd() {
     OnNonWalkableFloorDeath(0.0f);
     return;
   }
-  if (CharacterState* state = CurrentState(this)) state->floorRecovered();
+  if (CharacterState* state = currentState()) state->floorRecovered();
   if (auto* wrapper = animatorWrapper()) wrapper->SetBool(HashBlorins::_hashHasFloor, true);
   numOuchingsOnSameBlorin = 0;
   lastCharacterBellow = nullptr;
@@ -144,9 +140,9 @@ void Character::OnCharacterBellow(Character* characterBellow) {
   const PathFinder* path = pathFinder();
   const engine::Vector3 walking = path ? engine::Normalize(engine::Planar(path->_currDir)) : engine::Vector3(0.0f);
   const engine::Vector3 target = characterBellow->transform()->position() + walking * ouchLandingDistance;
-  if (CharacterState* state = CurrentState(this)) state->jumpTo(target, ouchLandingTime, true);
+  if (CharacterState* state = currentState()) state->jumpTo(target, ouchLandingTime, true);
   if (characterBellow->IsTouchingGround())
-    if (CharacterState* below = CurrentState(characterBellow)) below->ouch();
+    if (CharacterState* below = characterBellow->currentState()) below->ouch();
   if (lastCharacterBellow && lastCharacterBellow.get() != characterBellow)
     numOuchingsOnSameBlorin = 0;
   else
@@ -171,7 +167,7 @@ void Character::ChangeDirection() {
 }
 
 void Character::OnGoingToBeRemoved(bool makeItKinematic, bool enableCollisions, bool bChangeLayer, bool stopIt) {
-  if (CharacterState* state = CurrentState(this)) state->idle();
+  if (CharacterState* state = currentState()) state->idle();
   engine::Rigidbody* body = rigidBody();
   if (stopIt && body) body->SetVelocity(engine::Vector3(0.0f));
   if (PathFinder* path = pathFinder()) path->onWayPointReachedEvent.Remove(this, &Character::OnWayPointReached);
@@ -198,7 +194,7 @@ void Character::Die(int32_t animTriggerHash, float timeToShadeOut, bool makeItKi
   config.makeItKinematic = makeItKinematic;
   config.stopIt = stopIt;
   config.enableCollisions = enableCollisions;
-  if (CharacterState* state = CurrentState(this)) state->die(config);
+  if (CharacterState* state = currentState()) state->die(config);
 }
 
 void Character::OnCrushed(float timeToShadeOut) {

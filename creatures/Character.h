@@ -33,6 +33,7 @@ class CharacterFX;
 namespace Tolvan::Blorins::BlorinsWorld {
 
 class CharacterDetector;
+class CharacterState;
 class CharacterStates;
 class FloorDetector;
 class GameState;
@@ -60,6 +61,8 @@ class Character : public engine::Behaviour {
 
   // Collaborators, each looked up once among the creature's object and its descendants.
   CharacterStates* states();
+  // The state every event for the creature goes to; null without a machine.
+  CharacterState* currentState();
   CharacterFX* characterFX();
   AnimatorControllerWrapper* animatorWrapper();
   PathFinder* pathFinder();

@@ -40,8 +40,7 @@ void DeathTrigger::KillCharacter(Character* character) {
   if (!character) return;
   switch (mode) {
     case KillMode::Explosive: {
-      CharacterStates* states = character->states();
-      CharacterState* current = states ? states->currentState.get() : nullptr;
+      CharacterState* current = character->currentState();
       if (!current) {
         engine::Debug::LogWarning("[DeathTrigger] '" + character->sceneObject()->name() +
                                   "' has no current state to explode");

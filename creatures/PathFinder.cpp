@@ -477,4 +477,9 @@ engine::Routine PathFinder::CoTurn180() {
   co_await engine::Wait::NextFrame{};
 }
 
+bool PathFinder::IsHeadingToExit() const {
+  const WayPoint* target = _targetWayPoint.get();
+  return target && target->_type == WayPoint::Type::Exit;
+}
+
 }  // namespace Tolvan::Blorins::BlorinsWorld

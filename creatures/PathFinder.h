@@ -61,6 +61,8 @@ class PathFinder : public engine::Behaviour {
   PathManager* pathManager();
   void SetPathManager(PathManager* manager);
   bool isTurning() const { return turning; }
+  // The way's end is an exit: the creature is walking into an exit tube.
+  bool IsHeadingToExit() const;
 
   engine::Ref<Character> character;
   float _traslationSpeed = 1.5f;

@@ -40,11 +40,6 @@ namespace {
 constexpr const char* kArmsLayer = "BlorinArms";
 constexpr float kFallenOutHeight = -90.0f;
 
-CharacterState* CurrentState(Character* c) {
-  CharacterStates* machine = c->states();
-  return machine ? machine->currentState.get() : nullptr;
-}
-
 bool IsExit(const WayPoint* wayPoint) { return wayPoint && wayPoint->_type == WayPoint::Type::Exit; }
 
 }  // namespace
@@ -93,7 +88,7 @@ void BlorinInGame::Update() {
     if (AnimatorControllerWrapper* wrapper = animatorWrapper()) wrapper->SetLayerActive(kArmsLayer, false, armsBlendTime);
   }
   if (transform()->position().y < kFallenOutHeight)
-    if (CharacterState* state = CurrentState(this)) state->die(DyingConfig{});
+    if (CharacterState* state = currentState()) state->die(DyingConfig{});
 }
 
 void BlorinInGame::OnWayPointTargetSet(engine::SceneObject* blorinObj, WayPoint* srcWP, WayPoint* targetWP) {

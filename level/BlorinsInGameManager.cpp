@@ -207,8 +207,7 @@ int32_t BlorinsInGameManager::GetNumTotalBlorinsIngame() const {
 
 bool BlorinsInGameManager::BlorinIsReadyToBeTapped(BlorinInGame* spawnedBlorin) {
   PathFinder* path = spawnedBlorin ? spawnedBlorin->pathFinder() : nullptr;
-  const WayPoint* target = path ? path->_targetWayPoint.get() : nullptr;
-  return !(target && target->_type == WayPoint::Type::Exit);
+  return !(path && path->IsHeadingToExit());
 }
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -87,8 +87,7 @@ engine::Routine FinishingGameSubstate::CoMakeCharacterWinLose(engine::Ref<Charac
   // until one accepts it. A named local: see the note on lambdas in routines.
   std::function<void()> caller = [character, win] {
     if (Character* c = character.get())
-      if (CharacterStates* machine = c->states())
-        if (CharacterState* state = machine->currentState.get()) state->gameFinished(win);
+      if (CharacterState* state = c->currentState()) state->gameFinished(win);
   };
   co_await CoWaitCharacterUntilEnterState<GameFinished>(character, caller);
   if (auto* blorin = dynamic_cast<BlorinInGame*>(character.get())) blorin->SetTwoHandsGrabbing(false);

@@ -351,7 +351,8 @@ BlorinInGame* PlayingSubstate::FirstSpawnedBlorin() {
 }
 
 bool PlayingSubstate::IsHeadingToExit(BlorinInGame* blorin) {
-  return blorin && !BlorinsInGameManager::BlorinIsReadyToBeTapped(blorin);
+  PathFinder* path = blorin ? blorin->pathFinder() : nullptr;
+  return path && path->IsHeadingToExit();
 }
 
 void PlayingSubstate::SwitchToTimeOut(bool won) {

@@ -35,8 +35,7 @@ engine::Routine TimeOutSubstate::CoTimeOut() {
       engine::Ref<Character> character(blorin);
       std::function<void()> idle = [character] {
         if (Character* c = character.get())
-          if (CharacterStates* machine = c->states())
-            if (CharacterState* state = machine->currentState.get()) state->idle();
+          if (CharacterState* state = c->currentState()) state->idle();
       };
       StartRoutine(CoWaitCharacterUntilEnterState<Idling>(character, idle));
       blorin->SetTwoHandsGrabbing(false);

@@ -32,12 +32,6 @@ ENGINE_REGISTER(WinGameSubstate)
 
 namespace {
 
-bool WalksIntoExit(BlorinInGame* blorin) {
-  PathFinder* path = blorin ? blorin->pathFinder() : nullptr;
-  const WayPoint* target = path ? path->_targetWayPoint.get() : nullptr;
-  return target && target->_type == WayPoint::Type::Exit;
-}
-
 bool InAnimatorState(BlorinInGame* blorin, int stateHash) {
   AnimatorControllerWrapper* wrapper = blorin->animatorWrapper();
   engine::Animator* animator = wrapper ? wrapper->GetAnimator() : nullptr;
@@ -82,7 +76,8 @@ engine::Routine WinGameSubstate::CoWinGameWithLastBlorinOnExit() {
       roster->OnBlorinInGameStateChanged(object, BlorinInGameState::Dead);
     for (engine::SceneObject* object : roster->GetAllBlorinsInState(BlorinInGameState::Rescued)) {
       auto* blorin = object->GetComponent<BlorinInGame>();
-      if (WalksIntoExit(blorin)) {
+      PathFinder* path = blorin ? blorin->pathFinder() : nullptr;
+      if (path && path->IsHeadingToExit()) {
         last = blorin;
         break;
       }

@@ -49,11 +49,7 @@ class AirTest : public BodyTest {
  protected:
   void SetUp() override {
     BodyTest::SetUp();
-    auto* rootObject = engine::SceneObject::Create("MainSystem");
-    auto* root = rootObject->AddComponent<Tolvan::MainSystem>();
-    auto* effectsObject = engine::SceneObject::Create("Effects", rootObject->transform());
-    effectsObject->SetActive(false);
-    root->_effectsManager = effectsObject->AddComponent<EffectsManager>();
+    AddRootWithEffects();
   }
 
   // A creature out of its tube and idling where it stands.

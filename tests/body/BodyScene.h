@@ -16,6 +16,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/core/Layers.h"
+#include "framework/services/EffectsManager.h"
+#include "framework/services/MainSystem.h"
 #include "traps/base/Platform.h"
 #include "traps/base/Trap.h"
 
@@ -80,6 +82,15 @@ class BodyTest : public ::testing::Test {
     trap->_type = type;
     trap->carry = carry;
     return trap;
+  }
+
+  // A root service object whose effects manager records what deaths and landings launch.
+  static void AddRootWithEffects() {
+    auto* rootObject = engine::SceneObject::Create("MainSystem");
+    auto* root = rootObject->AddComponent<Tolvan::MainSystem>();
+    auto* effectsObject = engine::SceneObject::Create("Effects", rootObject->transform());
+    effectsObject->SetActive(false);
+    root->_effectsManager = effectsObject->AddComponent<EffectsManager>();
   }
 
   // A copy of the creature template standing at `feet`, its machine in the appearing state as

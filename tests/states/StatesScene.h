@@ -46,11 +46,7 @@ class StatesTest : public BodyTest {
  protected:
   void SetUp() override {
     BodyTest::SetUp();
-    auto* rootObject = engine::SceneObject::Create("MainSystem");
-    auto* root = rootObject->AddComponent<Tolvan::MainSystem>();
-    auto* effectsObject = engine::SceneObject::Create("Effects", rootObject->transform());
-    effectsObject->SetActive(false);
-    root->_effectsManager = effectsObject->AddComponent<EffectsManager>();
+    AddRootWithEffects();
     ground = Slab("Ground", Vector3(0, 0, 0), Vector3(20, 0.4f, 20), PlatformType::Path);
     c = Creature(Vector3(0, 0.02f, 0));
     m = c->states();

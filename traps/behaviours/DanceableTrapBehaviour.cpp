@@ -12,7 +12,7 @@ ENGINE_REGISTER(DanceableTrapBehaviour)
 void DanceableTrapBehaviour::Init(Character* character, Trap* trapController, GameState* gameState) {
   TrapBehaviour::Init(character, trapController, gameState);
   if (!character) return;
-  if (CharacterStates* states = character->states(); states && states->currentState) states->currentState->dance();
+  if (CharacterState* state = character->currentState()) state->dance();
   if (engine::Rigidbody* body = character->rigidBody()) body->SetVelocity(engine::Vec3::zero);
 }
 

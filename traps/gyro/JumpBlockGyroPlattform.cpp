@@ -26,8 +26,7 @@ void JumpBlockGyroPlattform::OnTriggerEnter(engine::Collider* other) {
   if (!character || !character->IsTouchingGround()) return;
   const engine::Vector3 forward = character->transform()->forward();
   if (engine::Dot(forward, transform()->forward()) <= 0.0f) return;
-  CharacterStates* states = character->states();
-  CharacterState* state = states ? states->currentState.get() : nullptr;
+  CharacterState* state = character->currentState();
   if (!state) return;
 
   const engine::Vector3 at = character->transform()->position();

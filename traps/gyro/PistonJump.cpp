@@ -24,8 +24,7 @@ void PistonJump::Reflect(engine::Reflector& r) {
 
 void PistonJump::HandleJump(engine::Collider* collider) {
   Character* character = collider ? collider->sceneObject()->GetComponent<Character>() : nullptr;
-  CharacterStates* states = character ? character->states() : nullptr;
-  CharacterState* state = states ? states->currentState.get() : nullptr;
+  CharacterState* state = character ? character->currentState() : nullptr;
   if (!state || !pointA || !pointB) return;
   const engine::Vector3 line = pointB->position() - pointA->position();
   const engine::Vector3 r = character->transform()->position() - pointA->position();

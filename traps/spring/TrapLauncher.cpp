@@ -92,8 +92,7 @@ void TrapLauncher::Launch() {
 
 void TrapLauncher::Throw(Character* character, float compression) {
   engine::Rigidbody* body = character->rigidBody();
-  CharacterStates* states = character->states();
-  CharacterState* state = states ? states->currentState.get() : nullptr;
+  CharacterState* state = character->currentState();
   if (!body || !state) return;
   const float g = engine::Physics::gravity().y;
   const float vy = std::sqrt(K / body->mass()) * std::sqrt(compression);

@@ -17,11 +17,6 @@ namespace {
 // How long a creature waits at a busy crossing, in seconds.
 constexpr float kBusyCrossingWait = 0.4f;
 
-CharacterState* CurrentState(Character* character) {
-  CharacterStates* states = character ? character->states() : nullptr;
-  return states ? states->currentState.get() : nullptr;
-}
-
 }  // namespace
 
 void TrapArrow::Reflect(engine::Reflector& r) {
@@ -86,9 +81,9 @@ void TrapArrow::OnCharacterEnterOuter(Character* character) {
 }
 
 engine::Routine TrapArrow::CoWaitAndWalk(engine::Ref<Character> character) {
-  if (CharacterState* state = CurrentState(character)) state->idle();
+  if (CharacterState* state = character ? character->currentState() : nullptr) state->idle();
   co_await engine::Wait::Seconds{kBusyCrossingWait};
-  if (CharacterState* state = CurrentState(character)) state->walk();
+  if (CharacterState* state = character ? character->currentState() : nullptr) state->walk();
 }
 
 }  // namespace Tolvan::Blorins::BlorinsWorld
