@@ -14,9 +14,12 @@
 #include "engine/math/VectorMath.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/core/HDebug.h"
+#include "level/BlorinInGame.h"
 #include "level/BlorinsLevel.h"
 #include "level/LevelCommon.h"
 #include "level/LevelConfig.h"
+#include "level/PlayingSubstate.h"
+#include "level/Virus.h"
 #include "traps/base/Platform.h"
 #include "traps/gyro/JumpBlockGyroPlattform.h"
 #include "traps/jump/JumpBlock.h"
@@ -63,8 +66,15 @@ std::vector<T*> FindInScene(const engine::Scene& scene) {
 
 void PathMapper::Awake() {
   engine::Behaviour::Awake();
+  PlayingSubstate::onBlorinSpawnedEvent.Add(this, &PathMapper::RegisterBlorin);
+  PlayingSubstate::onVirusSpawnedEvent.Add(this, &PathMapper::RegisterVirus);
+  PlayingSubstate::onBlorinDeadEvent.Add(this, &PathMapper::UnregisterBlorin);
+  PlayingSubstate::onBlorinRescuedEvent.Add(this, &PathMapper::BlorinRescued);
+  PlayingSubstate::onVirusDeadEvent.Add(this, &PathMapper::UnregisterVirus);
   engine::Scene* scene = sceneObject()->scene();
   if (!scene) return;
+  // Creatures placed in the scene are in play before any spawn event.
+  for (BlorinInGame* blorin : FindInScene<BlorinInGame>(*scene)) CreateNewCharacterMap(blorinMaps, blorin);
   std::vector<const engine::BoxCollider*> boxes;
   auto addBoxOf = [&boxes](const engine::Component* block) {
     if (const auto* box = block->sceneObject()->GetComponent<engine::BoxCollider>()) boxes.push_back(box);
@@ -72,6 +82,15 @@ void PathMapper::Awake() {
   for (const JumpBlock* block : FindInScene<JumpBlock>(*scene)) addBoxOf(block);
   for (const JumpBlockGyroPlattform* block : FindInScene<JumpBlockGyroPlattform>(*scene)) addBoxOf(block);
   CollectNearJumpBlockWayPoints(boxes);
+}
+
+void PathMapper::OnDestroy() {
+  PlayingSubstate::onBlorinSpawnedEvent.Remove(this, &PathMapper::RegisterBlorin);
+  PlayingSubstate::onVirusSpawnedEvent.Remove(this, &PathMapper::RegisterVirus);
+  PlayingSubstate::onBlorinDeadEvent.Remove(this, &PathMapper::UnregisterBlorin);
+  PlayingSubstate::onBlorinRescuedEvent.Remove(this, &PathMapper::BlorinRescued);
+  PlayingSubstate::onVirusDeadEvent.Remove(this, &PathMapper::UnregisterVirus);
+  engine::Behaviour::OnDestroy();
 }
 
 void PathMapper::Update() {

@@ -52,6 +52,7 @@ class PathMapper : public engine::Behaviour {
   // Creatures farther than this from the graph are not measured against.
   static constexpr float kMaxDistanceToGraph = 1.0f;
 
+  // Followed on the play events; they take any character so that a bare one can be registered.
   void RegisterBlorin(Character* blorin);
   void RegisterVirus(Character* virus);
   void UnregisterBlorin(Character* blorin);
@@ -83,6 +84,7 @@ class PathMapper : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
   void Update() override;
 
  private:

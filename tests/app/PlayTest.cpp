@@ -223,6 +223,18 @@ TEST_F(PlayTest, ATapOnTheDoorWinsTheSecondDemoLevel) {
   EXPECT_EQ(record->levelStatus.size(), 1u);
 }
 
+// The traffic level: the creatures keep each other at a distance in front of its closed door until
+// the player opens it late, then all of them get home.
+TEST_F(PlayTest, TheTrafficLevelIsWonOnceTheDoorOpens) {
+  PlayRun shut = PlayHere("Move_05");
+  ASSERT_EQ(shut.code, kExitOk) << shut.out << shut.err;
+  EXPECT_EQ(shut.last(), "result: lost rescued=0/5 dead=0 score=0") << shut.out;
+  PlayRun run = PlayHere("Move_05", {"--tap", "700:0"});
+  ASSERT_EQ(run.code, kExitOk) << run.out << run.err;
+  EXPECT_EQ(run.With(": spawned ").size(), 5u) << run.out;
+  ASSERT_EQ(run.last().rfind("result: won rescued=5/5 dead=0 score=", 0), 0u) << run.out;
+}
+
 TEST_F(PlayTest, TooFewFramesEndWithoutAResult) {
   for (long frames : {0L, 1L, 100L}) {
     PlayRun run = PlayHere("Move_01", {"--frames", std::to_string(frames)});

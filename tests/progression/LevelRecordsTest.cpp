@@ -160,9 +160,10 @@ TEST_F(LevelQueries, TheLastLevelPlayedFollowsTheWorldRecordsThenTheLevels) {
 TEST_F(LevelQueries, AllLevelsPlayedAskForARecordOfEveryLevel) {
   Progression* progression = Boot();
   EXPECT_FALSE(progression->AreAllLevelsOfWorldPlayed(*move_));
-  for (std::int32_t level = 0; level < 3; ++level) progression->UpdateLevelStatus(Move(), level, 1, 1, 0);
+  const auto last = static_cast<std::int32_t>(move_->worldBase->levels.size()) - 1;
+  for (std::int32_t level = 0; level < last; ++level) progression->UpdateLevelStatus(Move(), level, 1, 1, 0);
   EXPECT_FALSE(progression->AreAllLevelsOfWorldPlayed(*move_));
-  progression->UpdateLevelStatus(Move(), 3, 1, 1, 0);
+  progression->UpdateLevelStatus(Move(), last, 1, 1, 0);
   EXPECT_TRUE(progression->AreAllLevelsOfWorldPlayed(*move_));
   EXPECT_FALSE(progression->AreAllWorldsCompleted());
   for (std::int32_t level = 0; level < 3; ++level) progression->UpdateLevelStatus(Light(), level, 1, 1, 0);

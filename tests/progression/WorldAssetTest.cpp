@@ -28,7 +28,7 @@ TEST_F(WorldAssets, ContentDefinesTheWorldsAndTheirServers) {
   EXPECT_EQ(move->worldID, WorldID::Move);
   EXPECT_EQ(move->type, BlorinFamilySubType::Move);
   EXPECT_EQ(move->seedsToUnlock, 0);
-  EXPECT_EQ(move->levels, (std::vector<std::string>{"Move_01", "Move_02", "Move_03", "Move_04"}));
+  EXPECT_EQ(move->levels, (std::vector<std::string>{"Move_01", "Move_02", "Move_03", "Move_04", "Move_05"}));
   ASSERT_EQ(move->colorPalette.size(), 2u);
   EXPECT_FLOAT_EQ(move->colorPalette[1].z, 0.9f);
   for (const auto& blorin : move->blorins) EXPECT_FALSE(blorin);

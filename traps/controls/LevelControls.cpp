@@ -7,6 +7,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Reflector.h"
+#include "level/BlorinsLevel.h"
+#include "level/FinishingGameSubstate.h"
+#include "level/GameState.h"
+#include "level/GameSubstates.h"
+#include "level/LevelCommon.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -111,7 +116,13 @@ void LevelControls::TakeControls(DeviceConnection& deviceConnection, int qty) {
   }
 }
 
-bool LevelControls::MustProcessInput() { return true; }
+bool LevelControls::MustProcessInput() {
+  LevelCommon* common = BlorinsLevel::Get()->levelCommon();
+  GameState* state = common ? common->gameState() : nullptr;
+  const GameSubstates* substates = state ? state->gameSubstates() : nullptr;
+  // Once the level has ended, a late tap or tilt must not move a trap.
+  return !substates || !substates->IsInState<FinishingGameSubstate>();
+}
 
 PlayerControl* LevelControls::ControlFor(const MsgEvt& data) const {
   auto it = playerControlsMap.find(data.controlIndex);
