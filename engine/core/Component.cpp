@@ -21,23 +21,40 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (destroying_ || !sceneObject_->activeInHierarchy()) return;
-  Ref<Component> self(this);
-  if (enabled) {
-    if (!awoken_) {
-      awoken_ = true;
-      Awake();
-      if (!self || !enabled_ || !sceneObject_->activeInHierarchy()) return;
-    }
-    if (!enabledCalled_) {
-      enabledCalled_ = true;
-      EngineEnabled();
-      OnEnable();
-    }
-  } else if (enabledCalled_) {
-    enabledCalled_ = false;
-    OnDisable();
-    if (self) EngineDisabled();
+  if (!enabled) {
+    RunDisable();
+    return;
   }
+  if (!Awaken() || !enabled_ || !sceneObject_->activeInHierarchy()) return;
+  RunEnable();
+}
+
+bool Component::Awaken() {
+  if (awoken_) return true;
+  Ref<Component> self(this);
+  awoken_ = true;
+  Awake();
+  return static_cast<bool>(self);
+}
+
+bool Component::RunEnable() {
+  if (enabledCalled_ || !enabled_ || destroying_) return true;
+  Ref<Component> self(this);
+  enabledCalled_ = true;
+  EngineEnabled();
+  if (!self) return false;
+  OnEnable();
+  return static_cast<bool>(self);
+}
+
+bool Component::RunDisable() {
+  if (!enabledCalled_) return true;
+  Ref<Component> self(this);
+  enabledCalled_ = false;
+  OnDisable();
+  if (!self) return false;
+  EngineDisabled();
+  return static_cast<bool>(self);
 }
 
 void Component::DestroyNow() {

@@ -58,6 +58,11 @@ class Component : public Object {
   friend class SceneObject;
   friend class Engine;
   void DestroyNow() override;
+  // The one path for each lifecycle step. Each runs its step only when it is due and answers
+  // whether the component still exists afterwards: a step may destroy its own component.
+  bool Awaken();
+  bool RunEnable();
+  bool RunDisable();
 
   SceneObject* sceneObject_ = nullptr;
   bool enabled_ = true;

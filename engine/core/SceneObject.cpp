@@ -107,39 +107,30 @@ void SceneObject::RunActiveChanges(const std::vector<SceneObject*>& changed) {
   }
 }
 
+std::vector<Ref<Component>> SceneObject::ComponentRefs() const {
+  std::vector<Ref<Component>> refs;
+  refs.reserve(components_.size());
+  for (const auto& c : components_) refs.emplace_back(c.get());
+  return refs;
+}
+
+// The components are taken as they stand before the pass: a step may add or destroy components,
+// and a destroyed one is skipped, never reached through a stale pointer.
 void SceneObject::RunActivation() {
   Ref<SceneObject> self(this);
-  for (size_t i = 0; i < components_.size(); ++i) {
+  for (const Ref<Component>& c : ComponentRefs()) {
     if (!self || !activeInHierarchy_ || destroying_) return;
-    Component* c = components_[i].get();
-    if (c->destroying_) continue;
-    Ref<Component> cref(c);
-    if (!c->awoken_) {
-      c->awoken_ = true;
-      c->Awake();
-      if (!cref || !self || !activeInHierarchy_) continue;
-    }
-    if (c->enabled_ && !c->enabledCalled_ && !c->destroying_) {
-      c->enabledCalled_ = true;
-      c->EngineEnabled();
-      c->OnEnable();
-    }
+    if (!c || c->destroying_) continue;
+    if (!c->Awaken() || !self || !activeInHierarchy_) continue;
+    c->RunEnable();
   }
 }
 
 void SceneObject::RunDeactivation() {
   Ref<SceneObject> self(this);
-  for (size_t i = 0; i < components_.size(); ++i) {
+  for (const Ref<Component>& c : ComponentRefs()) {
     if (!self || activeInHierarchy_) return;
-    Component* c = components_[i].get();
-    Ref<Component> cref(c);
-    if (c->enabledCalled_) {
-      c->enabledCalled_ = false;
-      c->OnDisable();
-      if (!cref) continue;
-      c->EngineDisabled();
-    }
-    if (cref) c->EngineObjectDeactivated();
+    if (c && c->RunDisable()) c->EngineObjectDeactivated();
   }
 }
 
@@ -158,13 +149,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   if (activeInHierarchy_) {
     Ref<Component> ref(raw);
-    raw->awoken_ = true;
-    raw->Awake();
-    if (ref && raw->enabled_ && !raw->enabledCalled_ && activeInHierarchy_ && !raw->destroying_) {
-      raw->enabledCalled_ = true;
-      raw->EngineEnabled();
-      raw->OnEnable();
-    }
+    if (raw->Awaken() && activeInHierarchy_) raw->RunEnable();
     return ref.get();
   }
   return raw;
@@ -195,11 +180,7 @@ void SceneObject::Collect(std::vector<SceneObject*>& out) {
 void SceneObject::DestroyComponentNow(Component* component) {
   Ref<Component> ref(component);
   component->destroying_ = true;
-  if (component->enabledCalled_) {
-    component->enabledCalled_ = false;
-    component->OnDisable();
-    if (ref) component->EngineDisabled();
-  }
+  if (!component->RunDisable()) return;
   if (ref && component->awoken_) {
     component->EngineDestroying();
     component->OnDestroy();
@@ -226,28 +207,20 @@ void SceneObject::DestroyNow() {
       SceneObject* o = r.get();
       if (!o) continue;
       o->activeInHierarchy_ = false;
-      for (size_t i = 0; i < o->components_.size(); ++i) {
-        Component* c = o->components_[i].get();
-        if (c->enabledCalled_) {
-          c->enabledCalled_ = false;
-          c->OnDisable();
-          c->EngineDisabled();
-        }
-        c->EngineObjectDeactivated();
-      }
+      for (const Ref<Component>& c : o->ComponentRefs())
+        if (c && c->RunDisable()) c->EngineObjectDeactivated();
     }
   }
   for (auto& r : refs) {
     SceneObject* o = r.get();
     if (!o) continue;
     o->activeInHierarchy_ = false;
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
+    for (const Ref<Component>& c : o->ComponentRefs()) {
+      if (!c) continue;
       c->destroying_ = true;
-      if (c->awoken_) {
-        c->EngineDestroying();
-        c->OnDestroy();
-      }
+      if (!c->awoken_) continue;
+      c->EngineDestroying();
+      if (c) c->OnDestroy();
     }
   }
 

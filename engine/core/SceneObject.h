@@ -85,6 +85,7 @@ class SceneObject final : public Object {
   void CollectActiveChanges(bool parentActive, std::vector<SceneObject*>& changed);
   static void RunActiveChanges(const std::vector<SceneObject*>& changed);
   void RunActivation();
+  std::vector<Ref<Component>> ComponentRefs() const;
   void RunDeactivation();
   void Collect(std::vector<SceneObject*>& out);
 

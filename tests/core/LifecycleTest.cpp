@@ -177,3 +177,45 @@ TEST(Lifecycle, DestroyDuringUpdateOfLaterBehaviourSkipsIt) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "b.Update"), 0);
   EXPECT_EQ(std::count(log.begin(), log.end(), "b.OnDestroy"), 1);
 }
+
+// A disable step that destroys components at once, on every path that disables: the object being
+// destroyed, the object switched off, the component switched off. Each destroyed component gets
+// its destruction step once and is never reached again (AddressSanitizer would see it).
+TEST(Lifecycle, DisableStepThatDestroysComponentsIsSafeOnEveryPath) {
+  struct Case {
+    const char* name;
+    bool destroysItself;
+    std::function<void(SceneObject*, Recorder*)> disable;
+    Log expected;
+  };
+  auto destroy = [](SceneObject* o, Recorder*) { Object::DestroyImmediate(o); };
+  auto switchOff = [](SceneObject* o, Recorder*) { o->SetActive(false); };
+  const std::vector<Case> cases = {
+      {"object destroyed, sibling", false, destroy,
+       {"a.OnDisable", "b.OnDisable", "b.OnDestroy", "c.OnDisable", "a.OnDestroy", "c.OnDestroy"}},
+      {"object destroyed, itself", true, destroy,
+       {"a.OnDisable", "a.OnDestroy", "b.OnDisable", "c.OnDisable", "b.OnDestroy", "c.OnDestroy"}},
+      {"object switched off, sibling", false, switchOff, {"a.OnDisable", "b.OnDisable", "b.OnDestroy", "c.OnDisable"}},
+      {"object switched off, itself", true, switchOff, {"a.OnDisable", "a.OnDestroy", "b.OnDisable", "c.OnDisable"}},
+      {"component switched off, itself", true, [](SceneObject*, Recorder* a) { a->SetEnabled(false); },
+       {"a.OnDisable", "a.OnDestroy"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Log log;
+    Engine engine;
+    auto* o = SceneObject::Create("A");
+    auto* a = AddRecorder(o, log, "a");
+    auto* b = AddRecorder(o, log, "b");
+    AddRecorder(o, log, "c");
+    const bool itself = c.destroysItself;
+    a->onDisable = [itself, b](Recorder& self) { Object::DestroyImmediate(itself ? &self : b); };
+    engine.Step();
+    log.clear();
+    c.disable(o, a);
+    EXPECT_EQ(log, c.expected);
+    log.clear();
+    engine.Step();
+    for (const std::string& line : log) EXPECT_NE(line.rfind(itself ? "a." : "b.", 0), 0u) << line;
+  }
+}
