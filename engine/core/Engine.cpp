@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
@@ -25,8 +27,9 @@ Engine::~Engine() {
 
 Engine& Engine::Current() {
   if (!current) {
-    static Engine fallback;
-    return fallback;
+    std::fputs("engine: no engine is current; make an engine::Engine before using scenes, objects or time\n",
+               stderr);
+    std::abort();
   }
   return *current;
 }
@@ -37,7 +40,7 @@ void Engine::DestroyEverything() {
   shuttingDown = true;
   for (int guard = 0; guard < 16; ++guard) {
     bool any = false;
-    for (auto& s : scenes) {
+    for (auto& s : scenes_) {
       if (!s->roots().empty()) any = true;
       s->DestroyAll();
     }
@@ -49,7 +52,7 @@ void Engine::DestroyEverything() {
   }
   for (auto& r : routines_) r->done = true;
   routines_.clear();
-  scenes.clear();
+  scenes_.clear();
   dontDestroyScene.reset();
   pendingLoads.clear();
 }
@@ -309,6 +312,16 @@ void Engine::RunRoutines(WaitKind phase) {
 
 // --- scenes ---
 
+Scene* Engine::SceneForNewRoot() {
+  if (buildingScene_) return buildingScene_;
+  if (activeScene_) return activeScene_;
+  scenes_.push_back(std::make_unique<Scene>("Untitled"));
+  Scene* scene = scenes_.back().get();
+  scene->SetLive(true);
+  activeScene_ = scene;
+  return scene;
+}
+
 Scene* Engine::DontDestroyScene() {
   if (!dontDestroyScene) {
     dontDestroyScene = std::make_unique<Scene>("DontDestroyOnLoad");
@@ -318,8 +331,8 @@ Scene* Engine::DontDestroyScene() {
 }
 
 bool Engine::BuildScene(const std::string& name, Scene& scene, std::string& error) {
-  Scene* saved = buildingScene;
-  buildingScene = &scene;
+  Scene* saved = buildingScene_;
+  buildingScene_ = &scene;
   bool ok = false;
   if (auto it = sceneBuilders.find(name); it != sceneBuilders.end())
     ok = it->second(scene, error);
@@ -327,29 +340,29 @@ bool Engine::BuildScene(const std::string& name, Scene& scene, std::string& erro
     ok = sceneLoader(name, scene, error);
   else
     error = "no such scene";
-  buildingScene = saved;
+  buildingScene_ = saved;
   return ok;
 }
 
 void Engine::IntegrateScene(std::unique_ptr<Scene> scene, LoadSceneMode mode) {
   if (mode == LoadSceneMode::Single) {
-    auto old = std::move(scenes);
-    scenes.clear();
-    activeScene = nullptr;
+    auto old = std::move(scenes_);
+    scenes_.clear();
+    activeScene_ = nullptr;
     for (auto& s : old) {
       s->DestroyAll();
       for (auto* m : std::vector<EngineModule*>(modules_)) m->SceneUnloaded(s.get());
       sceneUnloaded.Raise(s.get());
     }
     // Objects that the destruction steps made in no scene end with the old scenes too.
-    for (auto& s : scenes) s->DestroyAll();
-    scenes.clear();
+    for (auto& s : scenes_) s->DestroyAll();
+    scenes_.clear();
   }
   Scene* raw = scene.get();
-  scenes.push_back(std::move(scene));
-  Scene* previous = activeScene;
-  if (mode == LoadSceneMode::Single || !activeScene) {
-    activeScene = raw;
+  scenes_.push_back(std::move(scene));
+  Scene* previous = activeScene_;
+  if (mode == LoadSceneMode::Single || !activeScene_) {
+    activeScene_ = raw;
     activeSceneChanged.Raise(previous, raw);
   }
   time_.levelLoadTime = time_.time;

@@ -48,6 +48,8 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  // The engine of the running frame loop. Without one the process stops with a message: a silent
+  // stand-in engine would hide objects and time in a loop nobody steps.
   static Engine& Current();
   static bool HasCurrent();
 
@@ -87,7 +89,10 @@ class Engine {
   std::string persistentDataPath;
 
   // --- engine-internal, used by the core classes ---
-  Scene* buildingScene = nullptr;
+  // Where a new root object goes: the scene being built, else the active scene, else a new
+  // untitled scene that becomes the active one.
+  Scene* SceneForNewRoot();
+  Scene* activeScene() const { return activeScene_; }
   void RegisterUpdate(Behaviour* b);
   void UnregisterUpdate(Behaviour* b);
   void QueueStart(Behaviour* b);
@@ -98,8 +103,6 @@ class Engine {
   void StopRoutine(const std::shared_ptr<RoutineState>& state);
 
   // Scenes.
-  std::vector<std::unique_ptr<Scene>> scenes;
-  Scene* activeScene = nullptr;
   std::unique_ptr<Scene> dontDestroyScene;
   std::map<std::string, SceneBuilder, std::less<>> sceneBuilders;
   SceneLoader sceneLoader;
@@ -113,6 +116,11 @@ class Engine {
   Scene* DontDestroyScene();
 
  private:
+  friend class SceneManager;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* activeScene_ = nullptr;
+  Scene* buildingScene_ = nullptr;
+
   void RunPendingStarts();
   void RunBehaviours(int pass);
   void CompactUpdates();

@@ -9,29 +9,29 @@ namespace {
 Engine& E() { return Engine::Current(); }
 }  // namespace
 
-Scene* SceneManager::GetActiveScene() { return E().activeScene; }
+Scene* SceneManager::GetActiveScene() { return E().activeScene_; }
 
 bool SceneManager::SetActiveScene(Scene* scene) {
   auto& e = E();
-  for (auto& s : e.scenes)
+  for (auto& s : e.scenes_)
     if (s.get() == scene) {
-      Scene* previous = e.activeScene;
-      e.activeScene = scene;
+      Scene* previous = e.activeScene_;
+      e.activeScene_ = scene;
       if (previous != scene) e.activeSceneChanged.Raise(previous, scene);
       return true;
     }
   return false;
 }
 
-int SceneManager::sceneCount() { return int(E().scenes.size()); }
+int SceneManager::sceneCount() { return int(E().scenes_.size()); }
 
 Scene* SceneManager::GetSceneAt(int index) {
-  auto& s = E().scenes;
+  auto& s = E().scenes_;
   return index >= 0 && index < int(s.size()) ? s[index].get() : nullptr;
 }
 
 Scene* SceneManager::GetSceneByName(std::string_view name) {
-  for (auto& s : E().scenes)
+  for (auto& s : E().scenes_)
     if (s->name() == name) return s.get();
   return nullptr;
 }
@@ -79,12 +79,12 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 
 void SceneManager::UnloadScene(Scene* scene) {
   auto& e = E();
-  for (auto it = e.scenes.begin(); it != e.scenes.end(); ++it) {
+  for (auto it = e.scenes_.begin(); it != e.scenes_.end(); ++it) {
     if (it->get() != scene) continue;
     std::unique_ptr<Scene> owned = std::move(*it);
-    e.scenes.erase(it);
+    e.scenes_.erase(it);
     owned->DestroyAll();
-    if (e.activeScene == scene) e.activeScene = e.scenes.empty() ? nullptr : e.scenes.front().get();
+    if (e.activeScene_ == scene) e.activeScene_ = e.scenes_.empty() ? nullptr : e.scenes_.front().get();
     e.sceneUnloaded.Raise(owned.get());
     return;
   }

@@ -24,14 +24,7 @@ SceneObject::~SceneObject() {
 }
 
 SceneObject* SceneObject::Create(std::string name, Scene* scene) {
-  auto& engine = Engine::Current();
-  if (!scene) scene = engine.buildingScene ? engine.buildingScene : engine.activeScene;
-  if (!scene) {
-    engine.scenes.push_back(std::make_unique<Scene>("Untitled"));
-    scene = engine.scenes.back().get();
-    scene->SetLive(true);
-    engine.activeScene = scene;
-  }
+  if (!scene) scene = Engine::Current().SceneForNewRoot();
   std::unique_ptr<SceneObject> object(new SceneObject(std::move(name)));
   SceneObject* raw = object.get();
   raw->scene_ = scene;

@@ -15,17 +15,6 @@ struct Pose {
   glm::quat rotation;
 };
 
-// Where SceneObject::Create puts a new root: the scene being built, else the active one.
-Scene* TargetScene() {
-  auto& e = Engine::Current();
-  if (e.buildingScene) return e.buildingScene;
-  if (e.activeScene) return e.activeScene;
-  e.scenes.push_back(std::make_unique<Scene>("Untitled"));
-  Scene* scene = e.scenes.back().get();
-  scene->SetLive(true);
-  e.activeScene = scene;
-  return scene;
-}
 
 // Copies `original`'s hierarchy and places it; returns the copy of `wanted` (the root, or a
 // component of the hierarchy) if it survived its creation steps.
@@ -59,7 +48,7 @@ Object* Place(SceneObject* original, const Object* wanted, Transform* parent, bo
     // A parent that is being destroyed takes no children; the copy dies with the staging scene.
     if (root->scene() == &staging) return nullptr;
   } else {
-    Scene* scene = TargetScene();
+    Scene* scene = Engine::Current().SceneForNewRoot();
     scene->AddRoot(staging.TakeRoot(root));
     SceneObject::RefreshActive(root);
   }

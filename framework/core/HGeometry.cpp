@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/math/VectorMath.h"
@@ -20,9 +21,16 @@ void HGeometry::radialDistribution(const std::vector<engine::Transform*>& objs, 
     for (int j = 0; j < n; ++j)
       centres.emplace_back(cell.x * static_cast<float>(j) - radius.x / 2.0f + cell.x / 2.0f,
                            cell.y * static_cast<float>(i) - radius.y / 2.0f + cell.y / 2.0f);
-  std::stable_sort(centres.begin(), centres.end(), [](const engine::Vector2& a, const engine::Vector2& b) {
-    return engine::Magnitude(a) < engine::Magnitude(b);
-  });
+  // Nearest first; cells at the same distance keep their row order. A plain sort on (distance,
+  // index) gives the same order as a stable sort without its scratch buffer.
+  std::vector<std::pair<float, size_t>> order;
+  order.reserve(centres.size());
+  for (size_t k = 0; k < centres.size(); ++k) order.emplace_back(engine::Magnitude(centres[k]), k);
+  std::sort(order.begin(), order.end());
+  std::vector<engine::Vector2> sorted;
+  sorted.reserve(centres.size());
+  for (const auto& [distance, k] : order) sorted.push_back(centres[k]);
+  centres = std::move(sorted);
 
   const float margin = objSize / 2.0f;
   for (size_t k = 0; k < objs.size() && k < centres.size(); ++k) {
