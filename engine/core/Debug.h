@@ -14,6 +14,8 @@ struct LogLine {
 };
 
 // Logging with levels. Lines go to every sink; without sinks they go to the standard streams.
+// Logging is process-wide, not per engine: a line logged while no engine exists (start-up, a
+// reader called by a tool) still reaches the sinks, and a sink sees every engine's lines.
 class Debug {
  public:
   using Sink = std::function<void(const LogLine&)>;

@@ -6,6 +6,8 @@
 namespace engine {
 
 // The engine's shared, seedable random source (xorshift128). Deterministic for a given seed.
+// Process-wide on purpose: a run seeds it once before its engine exists, and every engine of the
+// process draws from the same sequence; tests that need a known sequence seed it themselves.
 class Random {
  public:
   static void InitState(int32_t seed);

@@ -22,6 +22,8 @@ class AssetDatabase : public EngineModule {
   // The database of the current engine.
   static AssetDatabase& Get();
 
+  // The loaders by kind and the content root are process-wide, like the type registry: they say
+  // how files are read, not what one engine holds. The loaded assets belong to each engine.
   // An empty loader forgets the kind.
   static void RegisterLoader(const std::string& kind, Loader loader);
   static void SetContentRoot(std::string root);  // default: the repository's content/ folder
