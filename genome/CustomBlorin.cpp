@@ -8,11 +8,6 @@ namespace Tolvan::Blorins {
 
 void CustomBlorin::Reflect(engine::Reflector& r) { r.Field("_skin", &CustomBlorin::_skin); }
 
-namespace {
-const bool loaderRegistered = [] {
-  engine::AssetDatabase::RegisterLoader("CustomBlorin", &Tolvan::DataAssetReader::Load<CustomBlorin>);
-  return true;
-}();
-}  // namespace
+ENGINE_REGISTER_LOADER(CustomBlorin, &Tolvan::DataAssetReader::Load<CustomBlorin>)
 
 }  // namespace Tolvan::Blorins

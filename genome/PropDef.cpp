@@ -29,11 +29,6 @@ engine::SceneObject* PropDef::GetTemplate(BlorinShape shape) const {
   return index < templates.size() ? templates[index].get() : nullptr;
 }
 
-namespace {
-const bool loaderRegistered = [] {
-  engine::AssetDatabase::RegisterLoader("PropDef", &Tolvan::DataAssetReader::Load<PropDef>);
-  return true;
-}();
-}  // namespace
+ENGINE_REGISTER_LOADER(PropDef, &Tolvan::DataAssetReader::Load<PropDef>)
 
 }  // namespace Tolvan::Blorins

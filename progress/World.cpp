@@ -35,9 +35,4 @@ std::string ToString(World::WorldID value) {
   return std::to_string(static_cast<std::int32_t>(value));
 }
 
-namespace {
-const bool loaderRegistered = [] {
-  engine::AssetDatabase::RegisterLoader("World", &Tolvan::DataAssetReader::Load<World>);
-  return true;
-}();
-}  // namespace
+ENGINE_REGISTER_LOADER(World, &Tolvan::DataAssetReader::Load<World>)

@@ -13,9 +13,4 @@ void WorldServer::Reflect(engine::Reflector& r) {
   r.Field("playerColors", &WorldServer::playerColors);
 }
 
-namespace {
-const bool loaderRegistered = [] {
-  engine::AssetDatabase::RegisterLoader("WorldServer", &Tolvan::DataAssetReader::Load<WorldServer>);
-  return true;
-}();
-}  // namespace
+ENGINE_REGISTER_LOADER(WorldServer, &Tolvan::DataAssetReader::Load<WorldServer>)

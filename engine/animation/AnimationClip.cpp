@@ -113,10 +113,5 @@ std::unique_ptr<Asset> AnimationClip::Load(const std::string& path, const nlohma
 }  // namespace engine
 
 namespace engine {
-namespace {
-const bool AnimationClipLoaderRegistered = [] {
-  AssetDatabase::RegisterLoader("AnimationClip", &AnimationClip::Load);
-  return true;
-}();
-}  // namespace
+ENGINE_REGISTER_LOADER(AnimationClip, &AnimationClip::Load)
 }  // namespace engine

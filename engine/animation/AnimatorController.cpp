@@ -403,10 +403,5 @@ std::unique_ptr<Asset> AnimatorController::Load(const std::string& path, const n
 }  // namespace engine
 
 namespace engine {
-namespace {
-const bool AnimatorControllerLoaderRegistered = [] {
-  AssetDatabase::RegisterLoader("AnimatorController", &AnimatorController::Load);
-  return true;
-}();
-}  // namespace
+ENGINE_REGISTER_LOADER(AnimatorController, &AnimatorController::Load)
 }  // namespace engine

@@ -130,10 +130,5 @@ std::unique_ptr<Asset> AnimatorOverrideController::Load(const std::string& path,
 }  // namespace engine
 
 namespace engine {
-namespace {
-const bool AnimatorOverrideControllerLoaderRegistered = [] {
-  AssetDatabase::RegisterLoader("AnimatorOverrideController", &AnimatorOverrideController::Load);
-  return true;
-}();
-}  // namespace
+ENGINE_REGISTER_LOADER(AnimatorOverrideController, &AnimatorOverrideController::Load)
 }  // namespace engine

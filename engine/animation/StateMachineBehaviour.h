@@ -62,17 +62,11 @@ std::unique_ptr<StateMachineBehaviour> StateMachineBehaviour::Make(const nlohman
   return behaviour;
 }
 
-namespace detail {
-template <class T>
-struct StateBehaviourRegistrar {
-  explicit StateBehaviourRegistrar(const char* name) { StateMachineBehaviour::RegisterType(name, &StateMachineBehaviour::Make<T>); }
-};
-}  // namespace detail
-
 }  // namespace engine
 
 // Makes a state behaviour type placeable in controller files under its class name. Put it in the
 // type's .cpp file, outside any namespace block if the class is in the global namespace.
-#define ENGINE_REGISTER_STATE_BEHAVIOUR(Class)                                                   \
-  static const ::engine::detail::StateBehaviourRegistrar<Class> ENGINE_CONCAT(engineStateBehaviour_, \
-                                                                             __COUNTER__)(#Class);
+#define ENGINE_REGISTER_STATE_BEHAVIOUR(Class)                                        \
+  extern "C" void ENGINE_REGISTRATION(state, Class)() {                               \
+    ::engine::StateMachineBehaviour::RegisterType(#Class, &::engine::StateMachineBehaviour::Make<Class>); \
+  }

@@ -6,6 +6,8 @@
 #include <map>
 #include <mutex>
 
+#include "engine/core/Debug.h"
+
 namespace engine {
 
 namespace {
@@ -71,12 +73,22 @@ TypeInfo& TypeInfo::Create(const std::type_info& ti, const TypeInfo* base) {
   return ref;
 }
 
-void TypeInfo::Register(const TypeInfo& type) {
+bool TypeInfo::Register(const TypeInfo& type) {
   auto& r = registry();
-  std::lock_guard lock(r.mutex);
-  r.byName[type.fullName] = &type;
-  r.byName.try_emplace(type.shortName, &type);
-  r.registered.push_back(&type);
+  std::unique_lock lock(r.mutex);
+  const TypeInfo* taken = nullptr;
+  for (const std::string* name : {&type.fullName, &type.shortName})
+    if (auto it = r.byName.find(*name); it != r.byName.end() && it->second != &type) taken = it->second;
+  if (taken) {
+    lock.unlock();
+    // Scene files name types by either name: two types under one name would make a file mean
+    // whichever registered first.
+    Debug::LogError("Type " + type.fullName + " is not registered: its name is taken by " + taken->fullName + ".");
+    return false;
+  }
+  if (r.byName.emplace(type.fullName, &type).second) r.registered.push_back(&type);
+  r.byName.emplace(type.shortName, &type);
+  return true;
 }
 
 const TypeInfo* TypeInfo::FindByName(std::string_view name) {

@@ -28,7 +28,8 @@ struct TypeInfo {
   static const TypeInfo& Make();
 
   static const TypeInfo* FindByName(std::string_view name);  // full or short name
-  static void Register(const TypeInfo& type);
+  // False, with an error logged, when another type already has its full or short name.
+  static bool Register(const TypeInfo& type);
   static const std::vector<const TypeInfo*>& All();
 
  private:
@@ -63,19 +64,22 @@ template <class T>
 concept HasReflect = requires(Reflector& r) { T::Reflect(r); };
 
 template <class T>
-struct TypeRegistrar {
-  TypeRegistrar() {
-    auto& type = const_cast<TypeInfo&>(T::StaticType());
-    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-      type.factory = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
-    if constexpr (HasReflect<T>) type.reflect = &T::Reflect;
-    TypeInfo::Register(type);
-  }
-};
+void RegisterType() {
+  auto& type = const_cast<TypeInfo&>(T::StaticType());
+  if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+    type.factory = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+  if constexpr (HasReflect<T>) type.reflect = &T::Reflect;
+  TypeInfo::Register(type);
+}
 }  // namespace engine::detail
 
 #define ENGINE_CONCAT_INNER(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
-// Makes a component type known to the data layer by its names. Put it in the type's .cpp file.
+// The name of a registration function: unique per source file (the build gives each file its
+// BLORINS_TU), so that types of the same name in two files never share one.
+#define ENGINE_REGISTRATION(kind, Name) ENGINE_CONCAT(ENGINE_CONCAT(blorins_register_, BLORINS_TU), _##kind##_##Name)
+// Makes a component type known to the data layer by its names. Put it in the type's .cpp file,
+// with a plain class name (a nested class through a using-alias). The build collects these into
+// each library's registration function, which the programs call before they load any data.
 #define ENGINE_REGISTER(Class) \
-  static const ::engine::detail::TypeRegistrar<Class> ENGINE_CONCAT(engineRegistrar_, __COUNTER__);
+  extern "C" void ENGINE_REGISTRATION(type, Class)() { ::engine::detail::RegisterType<Class>(); }

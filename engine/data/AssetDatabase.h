@@ -54,3 +54,8 @@ class AssetDatabase : public EngineModule {
 };
 
 }  // namespace engine
+
+// Makes a loader known for a file kind. Put it in a .cpp file; the build collects it into the
+// library's registration function with the types.
+#define ENGINE_REGISTER_LOADER(Kind, loaderFunction) \
+  extern "C" void ENGINE_REGISTRATION(loader, Kind)() { ::engine::AssetDatabase::RegisterLoader(#Kind, loaderFunction); }

@@ -18,11 +18,9 @@ int Priority(PhysicMaterialCombine mode) {
   return 0;
 }
 
-const bool loaderRegistered = [] {
-  AssetDatabase::RegisterLoader("PhysicMaterial", &PhysicMaterial::Load);
-  return true;
-}();
 }  // namespace
+
+ENGINE_REGISTER_LOADER(PhysicMaterial, &PhysicMaterial::Load)
 
 void PhysicMaterial::Reflect(Reflector& r) {
   r.Field("dynamicFriction", &PhysicMaterial::dynamicFriction);

@@ -60,6 +60,7 @@ IHostDiscovery* DummyPlatformManagerBlorinsWorld::HostDiscoveryServer() { return
 INetworking* DummyPlatformManagerBlorinsWorld::Networking() { return DummyDesktopFeatures::Get(); }
 
 ENGINE_REGISTER(DummyPlatformManagerBlorinsWorld)
-ENGINE_REGISTER(DummyPlatformManagerBlorinsWorld::DummyDesktopFeatures)
+using DummyDesktopFeatures = DummyPlatformManagerBlorinsWorld::DummyDesktopFeatures;
+ENGINE_REGISTER(DummyDesktopFeatures)
 
 }  // namespace Tolvan::Platform::Dummy

@@ -90,11 +90,6 @@ std::unique_ptr<engine::Asset> AnimationOverrides::Load(const std::string& path,
   return set;
 }
 
-namespace {
-const bool loaderRegistered = [] {
-  engine::AssetDatabase::RegisterLoader("AnimationOverrides", &AnimationOverrides::Load);
-  return true;
-}();
-}  // namespace
+ENGINE_REGISTER_LOADER(AnimationOverrides, &AnimationOverrides::Load)
 
 }  // namespace Tolvan

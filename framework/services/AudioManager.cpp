@@ -15,12 +15,7 @@ std::unique_ptr<engine::Asset> AudioClip::Load(const std::string& path, const nl
   return std::make_unique<AudioClip>();
 }
 
-namespace {
-const bool clipLoaderRegistered = [] {
-  engine::AssetDatabase::RegisterLoader("AudioClip", &AudioClip::Load);
-  return true;
-}();
-}  // namespace
+ENGINE_REGISTER_LOADER(AudioClip, &AudioClip::Load)
 
 void AudioManager::Init() { _initialized = true; }
 

@@ -58,10 +58,8 @@ std::unique_ptr<engine::Asset> LoadPack(const std::string&, const nlohmann::json
   return pack;
 }
 
-const bool registered = [] {
-  engine::AssetDatabase::RegisterLoader("SaveGameAssetPack", &LoadPack);
-  return true;
-}();
 }  // namespace
+
+ENGINE_REGISTER_LOADER(SaveGameAssetPack, &LoadPack)
 
 }  // namespace Tolvan
