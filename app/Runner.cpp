@@ -1,15 +1,20 @@
 #include "app/Runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 
 #include <cstdio>
 #include <functional>
+#include <regex>
 
 #include "engine/core/Core.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/SceneFiles.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
+#include "framework/platform/DesktopSaveManager.h"
+#include "framework/platform/PlatformManager.h"
 #include "framework/core/Layers.h"
 #include "framework/core/NonPersistentSingleton.h"
 #include "framework/core/Timer.h"
@@ -37,6 +42,7 @@ constexpr long kDefaultPlayFrames = 9000;
 constexpr int kBootFrames = 2;
 
 using namespace Tolvan::Blorins::BlorinsWorld;
+using Tolvan::Platform::Desktop::DesktopSaveManager;
 
 bool ParseNumber(const std::string& text, long& value) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -56,31 +62,50 @@ void PrintHelp(std::ostream& out) {
          "\n"
          "Usage:\n"
          "  blorins --help\n"
-         "  blorins run SCENE [--frames N] [--data-dir DIR] [--seed N]\n"
-         "      Loads content/scenes/SCENE.json, runs N frames (default 300) or until the app\n"
-         "      quits, and prints the log.\n"
-         "  blorins play LEVEL [--frames N] [--data-dir DIR] [--seed N] [--tap F:C ...]\n"
+         "  blorins run SCENE [--frames N] [--data-dir DIR] [--content DIR] [--seed N]\n"
+         "      Loads scenes/SCENE.json of the content folder, runs N frames (default 300) or until\n"
+         "      the app quits, and prints the log.\n"
+         "  blorins play LEVEL [--frames N] [--data-dir DIR] [--content DIR] [--seed N] [--tap F:C ...]\n"
          "      Boots, enters the level LEVEL of the world that lists it through the game session,\n"
          "      plays it with nobody at the controls for at most N frames (default 9000), prints a\n"
          "      line for each level event and ends with the score parts and\n"
          "        result: won|lost rescued=R/T dead=D score=S\n"
          "      A won level is saved to the data folder.\n"
+         "  Both end with \"save: written to PATH\" or \"save: not written: REASON\"; a save that\n"
+         "  cannot be written is also reported on standard error, and the exit code stays the same.\n"
          "\n"
          "Options:\n"
          "  --frames N     frames to run (play: frames after the level was chosen; the lines'\n"
          "                 frame numbers count the same frames, from 1)\n"
-         "  --data-dir DIR the persistent-data folder (save file, preferences)\n"
-         "  --seed N       seed of the engine's random source (default 0)\n"
+         "  --data-dir DIR the persistent-data folder (default $XDG_DATA_HOME/blorins, else\n"
+         "                 ~/.local/share/blorins); made when missing\n"
+         "  --content DIR  the content folder (scenes, templates, worlds); default the content\n"
+         "                 installed with blorins (PREFIX/share/blorins/content beside\n"
+         "                 PREFIX/bin/blorins), else the content/ of the source tree it was built from\n"
+         "  --seed N       seed of the engine's random source (a 32-bit whole number, default 0)\n"
          "  --tap F:C      play: the player taps the widget of control C at frame F (pressed in\n"
          "                 frame F, let go in the next); may be given more than once\n"
          "\n"
-         "Exit codes: 0 done (play: the level reached a result), 2 bad command line or a scene or\n"
-         "level that cannot be loaded, 3 (play) the frames ran out before the level's result.\n";
+         "The data folder holds:\n"
+         "  save.dat       the player's progress, enciphered with the save pass phrase\n"
+         "  settings.json  settings that are kept out of the code, readable by its owner only;\n"
+         "                 \"savePassPhrase\" is the save pass phrase, made at random on a first start\n"
+         "  The pass phrase comes from the environment variable BLORINS_SAVE_PASSPHRASE when it is\n"
+         "  set, else from settings.json. A save file that cannot be read (damaged, not a save, or\n"
+         "  written with another pass phrase) is kept aside as save.dat.unreadable, a settings file\n"
+         "  that cannot be read as settings.json.damaged (.2, .3 ... when the name is taken; a kept\n"
+         "  copy is never replaced), and a new game starts. One run at a time uses a data folder.\n"
+         "\n"
+         "Errors and warnings go to standard error, everything else to standard output.\n"
+         "Exit codes: 0 done (play: the level reached a result), 2 bad command line, a data folder\n"
+         "that cannot be used or is in use by another run, or a scene or level that cannot be\n"
+         "loaded, 3 (play) the frames ran out before the level's result.\n";
 }
 
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error) {
   RunnerOptions o;
-  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+  const auto asksForHelp = [](const std::string& a) { return a == "--help" || a == "-h"; };
+  if (args.empty() || args[0] == "help" || std::any_of(args.begin(), args.end(), asksForHelp)) {
     o.command = "help";
     return o;
   }
@@ -129,6 +154,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
       o.taps.push_back({f, int(control)});
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--content") {
+      if (!value(o.contentDir)) return std::nullopt;
     } else if (a.rfind("--", 0) == 0) {
       error = "unknown option '" + a + "'";
       return std::nullopt;
@@ -152,13 +179,152 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
 
 namespace {
 
-bool PrepareDataFolder(const RunnerOptions& options, std::ostream& err) {
+// The data folder, made when missing and held for the whole run.
+bool PrepareDataFolder(const RunnerOptions& options, engine::DataFolderLock& lock, std::ostream& err) {
   if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
   std::string folderError;
-  if (engine::DataFolder::Create(folderError)) return true;
+  if (!engine::DataFolder::Create(folderError)) {
+    err << "error: cannot use the data folder: " << folderError << "\n";
+    return false;
+  }
+  switch (lock.Take(engine::DataFolder::Get(), folderError)) {
+    case engine::DataFolderLock::Result::Held:
+      return true;
+    case engine::DataFolderLock::Result::InUse:
+      err << "error: data folder in use: " << engine::DataFolder::Get().string() << "\n";
+      return false;
+    case engine::DataFolderLock::Result::Failed:
+      break;
+  }
   err << "error: cannot use the data folder: " << folderError << "\n";
   return false;
 }
+
+// The content installed with the executable: PREFIX/share/blorins/content beside PREFIX/bin.
+std::filesystem::path InstalledContent() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  std::filesystem::path content = exe.parent_path().parent_path() / "share" / "blorins" / "content";
+  return std::filesystem::is_directory(content / "scenes", ec) ? content : std::filesystem::path();
+}
+
+// The content folder of one run: --content DIR, else the installed content, else the one already
+// set (the source tree's). The previous folder comes back when the run ends.
+class ContentFolder {
+ public:
+  ContentFolder() : saved_(engine::AssetDatabase::contentRoot()) {}
+  ~ContentFolder() { engine::AssetDatabase::SetContentRoot(saved_); }
+  ContentFolder(const ContentFolder&) = delete;
+  ContentFolder& operator=(const ContentFolder&) = delete;
+
+  bool Choose(const RunnerOptions& options, std::ostream& err) {
+    const std::filesystem::path chosen =
+        options.contentDir.empty() ? InstalledContent() : std::filesystem::path(options.contentDir);
+    if (chosen.empty()) return true;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(chosen / "scenes", ec)) {
+      err << "error: no content folder at " << chosen.string() << " (it has no scenes folder)\n";
+      return false;
+    }
+    engine::AssetDatabase::SetContentRoot(chosen.string());
+    return true;
+  }
+
+ private:
+  std::string saved_;
+};
+
+// The engine marks error lines up with rich-text colour tags; a terminal shows them as they are.
+std::string WithoutColourTags(std::string text) {
+  static const std::regex tags(R"(<color='#[0-9A-Fa-f]{6,8}'>|</color>)");
+  return std::regex_replace(text, tags, "");
+}
+
+// Shows the engine's log while it lives: warnings and errors on err, the other lines on out when
+// asked for; keeps the first error.
+class LogToStreams {
+ public:
+  LogToStreams(std::ostream& out, std::ostream& err, bool showInfo) : out_(out), err_(err), showInfo_(showInfo) {
+    sink_ = engine::Debug::AddSink([this](const engine::LogLine& line) { Show(line); });
+  }
+  ~LogToStreams() { engine::Debug::RemoveSink(sink_); }
+  LogToStreams(const LogToStreams&) = delete;
+  LogToStreams& operator=(const LogToStreams&) = delete;
+
+  void ShowInfo(bool show) { showInfo_ = show; }
+  const std::string& firstError() const { return firstError_; }
+
+ private:
+  void Show(const engine::LogLine& line) {
+    const std::string text = WithoutColourTags(line.text);
+    if (line.level == engine::LogLevel::Error && firstError_.empty()) firstError_ = text;
+    if (line.level != engine::LogLevel::Info)
+      err_ << text << "\n";
+    else if (showInfo_)
+      out_ << text << "\n";
+  }
+
+  std::ostream& out_;
+  std::ostream& err_;
+  bool showInfo_;
+  std::string firstError_;
+  int sink_ = 0;
+};
+
+// Tells the player what became of the save file: an unreadable file found at the start and where
+// it was kept, each failed write, and in the closing line whether the save was written.
+class SaveReporter {
+ public:
+  explicit SaveReporter(std::ostream& err) : err_(err) {}
+
+  // Reports what is new since the last look; the last look also tells of an unreadable file that
+  // was never kept.
+  void Look(bool last = false) {
+    const DesktopSaveManager* manager = Manager();
+    if (!manager) return;
+    const DesktopSaveManager::FileReport& report = manager->report();
+    if (report.unreadableAtStart && !toldUnreadable_ && (last || !report.keptAs.empty())) {
+      toldUnreadable_ = true;
+      err_ << "warning: the save file " << manager->saveFileFullPath().string() << " cannot be read ("
+           << (report.readError.empty() ? "damaged, not a save file, or written with another pass phrase"
+                                        : report.readError)
+           << "); "
+           << (report.keptAs.empty() ? std::string("it is left as it is")
+                                     : "it is kept as " + report.keptAs.string() + " and a new game starts")
+           << "\n";
+    }
+    if (report.failedWrites > toldFailures_) {
+      toldFailures_ = report.failedWrites;
+      err_ << "error: the save file cannot be written: " << report.lastWriteError << "\n";
+    }
+  }
+
+  std::string Closing() const {
+    const DesktopSaveManager* manager = Manager();
+    if (!manager || !manager->bound()) return "save: not written: no save manager is in use";
+    const DesktopSaveManager::FileReport& report = manager->report();
+    switch (report.lastWrite) {
+      case DesktopSaveManager::FileReport::Write::Written:
+        return "save: written to " + manager->saveFileFullPath().string();
+      case DesktopSaveManager::FileReport::Write::Failed:
+        return "save: not written: " + report.lastWriteError;
+      case DesktopSaveManager::FileReport::Write::NotTried:
+        break;
+    }
+    return "save: not written: nothing changed";
+  }
+
+ private:
+  static const DesktopSaveManager* Manager() {
+    const Tolvan::Platform::PlatformManager* front = Tolvan::Platform::PlatformManager::instance.get();
+    return front ? dynamic_cast<const DesktopSaveManager*>(front->SaveManager()) : nullptr;
+  }
+
+  std::ostream& err_;
+  bool toldUnreadable_ = false;
+  int toldFailures_ = 0;
+};
 
 // What the game's project settings give every build: the scene files and the named layers.
 void PrepareEngine(engine::Engine& engine) {
@@ -167,22 +333,15 @@ void PrepareEngine(engine::Engine& engine) {
   Tolvan::Layers::RegisterPhysicsLayers();
 }
 
-// Loads a scene at once, echoing the log while it builds; false with the first error line.
-bool LoadWithLog(const std::string& scene, std::string& loadError) {
-  int sink = engine::Debug::AddSink([&](const engine::LogLine& line) {
-    if (line.level == engine::LogLevel::Error && loadError.empty()) loadError = line.text;
-  });
-  engine::Debug::SetEcho(true);
-  bool loaded = engine::SceneManager::LoadScene(scene);
-  engine::Debug::RemoveSink(sink);
-  engine::Debug::SetEcho(false);
-  return loaded;
-}
+std::string Frames(long count) { return std::to_string(count) + (count == 1 ? " frame" : " frames"); }
 
 }  // namespace
 
 int RunScene(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
-  if (!PrepareDataFolder(options, err)) return kExitBadInput;
+  ContentFolder content;
+  if (!content.Choose(options, err)) return kExitBadInput;
+  engine::DataFolderLock lock;
+  if (!PrepareDataFolder(options, lock, err)) return kExitBadInput;
   engine::Random::InitState(options.seed);
   engine::Engine engine;
   PrepareEngine(engine);
@@ -191,9 +350,10 @@ int RunScene(const RunnerOptions& options, std::ostream& out, std::ostream& err)
         << "/scenes\n";
     return kExitBadInput;
   }
-  std::string loadError;
-  if (!LoadWithLog(options.scene, loadError)) {
-    err << "error: scene '" << options.scene << "' cannot be loaded: " << loadError << "\n";
+  LogToStreams log(out, err, true);
+  SaveReporter save(err);
+  if (!engine::SceneManager::LoadScene(options.scene)) {
+    err << "error: scene '" << options.scene << "' cannot be loaded: " << log.firstError() << "\n";
     return kExitBadInput;
   }
   long frames = options.frames.value_or(kDefaultFrames);
@@ -201,7 +361,9 @@ int RunScene(const RunnerOptions& options, std::ostream& out, std::ostream& err)
   while (ran < frames && !engine.quitRequested) {
     engine.Step();
     ++ran;
+    save.Look();
   }
+  save.Look(true);
   auto* scene = engine::SceneManager::GetActiveScene();
   int objects = 0, active = 0;
   auto count = [&](auto&& self, engine::SceneObject* o) -> void {
@@ -212,11 +374,12 @@ int RunScene(const RunnerOptions& options, std::ostream& out, std::ostream& err)
   for (auto* s : {scene, engine::SceneManager::dontDestroyOnLoadScene()})
     if (s)
       for (auto* root : s->GetRootGameObjects()) count(count, root);
-  out << "ran " << ran << " frames (" << engine::Time::time() << " s of game time) in scene '"
+  out << "ran " << Frames(ran) << " (" << engine::Time::time() << " s of game time) in scene '"
       << (scene ? scene->name() : "") << "': " << objects << " objects, " << active << " active, "
       << engine::SceneManager::dontDestroyOnLoadScene()->rootCount() << " kept across scene loads; "
       << "target frame rate " << engine::Application::targetFrameRate() << ", screen sleep "
       << (engine::Screen::sleepTimeout() == engine::Screen::NeverSleep ? "never" : "system") << "\n";
+  out << save.Closing() << "\n";
   return kExitOk;
 }
 
@@ -328,15 +491,21 @@ class LevelReporter {
 };
 
 // The player's taps of this frame: a press at its frame, the release in the next, sent to the
-// level's control registry as the trap widgets send them.
-void Tap(const std::vector<RunnerOptions::Tap>& taps, long frame, LevelReporter& reporter) {
+// level's control registry as the trap widgets send them. A tap the level cannot take is a warning.
+void Tap(const std::vector<RunnerOptions::Tap>& taps, long frame, LevelReporter& reporter, std::ostream& err) {
   for (const RunnerOptions::Tap& tap : taps) {
     const bool press = tap.frame == frame;
-    if (!press && tap.frame + 1 != frame) continue;
+    if (!press && tap.frame != frame - 1) continue;
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     auto controls = scene ? scene->FindComponents<LevelControls>(true) : std::vector<LevelControls*>{};
-    if (controls.empty()) {
-      if (press) reporter.Note("tap on control " + std::to_string(tap.control) + ": the scene has no controls");
+    const size_t count = controls.empty() ? 0 : controls.front()->playerControls.size();
+    if (count == 0 || size_t(tap.control) >= count) {
+      if (press)
+        err << "warning: frame " << frame << ": tap on control " << tap.control << " ignored: "
+            << (count == 0 ? std::string("the level's controls do not exist yet")
+                           : "the level has " + std::to_string(count) + (count == 1 ? " control" : " controls") +
+                                 ", numbered from 0")
+            << "\n";
       continue;
     }
     MsgEvtTapChanged data;
@@ -351,7 +520,10 @@ void Tap(const std::vector<RunnerOptions::Tap>& taps, long frame, LevelReporter&
 }  // namespace
 
 int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
-  if (!PrepareDataFolder(options, err)) return kExitBadInput;
+  ContentFolder content;
+  if (!content.Choose(options, err)) return kExitBadInput;
+  engine::DataFolderLock lock;
+  if (!PrepareDataFolder(options, lock, err)) return kExitBadInput;
   engine::Random::InitState(options.seed);
   engine::Engine engine;
   PrepareEngine(engine);
@@ -360,11 +532,14 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
         << "/scenes\n";
     return kExitBadInput;
   }
-  std::string loadError;
-  if (!LoadWithLog("Boot", loadError)) {
-    err << "error: the boot scene cannot be loaded: " << loadError << "\n";
+  LogToStreams log(out, err, true);
+  SaveReporter save(err);
+  if (!engine::SceneManager::LoadScene("Boot")) {
+    err << "error: the boot scene cannot be loaded: " << log.firstError() << "\n";
     return kExitBadInput;
   }
+  // Warnings and errors of the level's build are shown; the rest of the log stays quiet.
+  log.ShowInfo(false);
   for (int i = 0; i < kBootFrames; ++i) engine.Step();
   int32_t levelIdx = 0;
   WorldServer* world = FindLevelWorld(options.scene, levelIdx);
@@ -372,13 +547,7 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
     err << "error: no world lists a level named '" << options.scene << "'\n";
     return kExitBadInput;
   }
-  // Errors of the level's build are shown; the rest of the log stays quiet.
-  std::string firstError;
-  int sink = engine::Debug::AddSink([&](const engine::LogLine& line) {
-    if (line.level != engine::LogLevel::Error) return;
-    err << line.text << "\n";
-    if (firstError.empty()) firstError = line.text;
-  });
+  save.Look();
   // Frames are numbered from the level's choice, the same frames that --frames counts; a line
   // tells the frame it happened in.
   long frame = 0;
@@ -396,22 +565,24 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
     // Nobody is at the loading screen: its start button is pressed as soon as it waits.
     if (fader && fader->isWaitingForUserInput()) fader->StartFadeOut();
     ++frame;
-    Tap(options.taps, frame, reporter);
+    Tap(options.taps, frame, reporter, err);
     engine.Step();
     reporter.AfterFrame();
+    save.Look();
   }
-  engine::Debug::RemoveSink(sink);
+  save.Look(true);
   if (noLevel) {
     err << "error: level '" << options.scene << "' cannot be played: "
-        << (firstError.empty() ? "its scene holds no level" : firstError) << "\n";
+        << (log.firstError().empty() ? "its scene holds no level" : log.firstError()) << "\n";
     return kExitBadInput;
   }
-  if (!reporter.finished()) {
-    out << "frames ran out after " << frame << " frames: the level has no result yet\n";
-    return kExitFramesRanOut;
-  }
-  out << reporter.result() << "\n";
-  return kExitOk;
+  const int code = reporter.finished() ? kExitOk : kExitFramesRanOut;
+  if (reporter.finished())
+    out << reporter.result() << "\n";
+  else
+    out << "frames ran out after " << Frames(frame) << ": the level has no result yet\n";
+  out << save.Closing() << "\n";
+  return code;
 }
 
 int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -423,6 +594,10 @@ int RunnerMain(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   if (options->command == "help") {
     PrintHelp(out);
+    const std::filesystem::path installed = InstalledContent();
+    out << "\nWithout options this run would use the content folder "
+        << (installed.empty() ? engine::AssetDatabase::contentRoot() : installed.string()) << "\nand the data folder "
+        << engine::DataFolder::FromEnvironment().string() << ".\n";
     return kExitOk;
   }
   if (options->command == "play") return PlayLevel(*options, out, err);

@@ -18,6 +18,8 @@ struct RunnerOptions {
   };
   std::vector<Tap> taps;
   std::string dataDir;
+  // Empty: the installed content, else the source tree's.
+  std::string contentDir;
   int seed = 0;
 };
 

@@ -28,6 +28,7 @@ const SaveFileCodec& SaveHandler::Codec() {
   if (!codec_) {
     SavePassPhrase::Resolved resolved = SavePassPhrase::Resolve(Platform::SettingsFile::DefaultFile());
     for (const std::string& note : resolved.notes) engine::Debug::Log("[SaveHandler] " + note);
+    for (const std::string& warning : resolved.warnings) engine::Debug::LogWarning("[SaveHandler] " + warning);
     for (const std::string& problem : resolved.problems) engine::Debug::LogError("[SaveHandler] " + problem);
     codec_.emplace(std::move(resolved.phrase));
   }

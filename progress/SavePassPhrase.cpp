@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <system_error>
 
+#include "engine/platform/FileIO.h"
 #include "engine/platform/SecureRandom.h"
 #include "framework/platform/SettingsFile.h"
 
@@ -54,16 +54,14 @@ SavePassPhrase::Resolved SavePassPhrase::Resolve(const std::filesystem::path& se
   resolved.phrase = CreateRandom();
   resolved.source = Source::Created;
   if (state == Platform::SettingsFile::State::Damaged) {
-    std::filesystem::path kept = settingsFile;
-    kept += kDamagedSuffix;
-    std::error_code ec;
-    std::filesystem::rename(settingsFile, kept, ec);
-    if (ec) {
-      resolved.problems.push_back("the settings file cannot be read (" + error + ") nor kept as " + kept.string() +
-                                  " (" + ec.message() + "); the new save pass phrase lasts for this run only");
+    std::filesystem::path kept;
+    std::string keepError;
+    if (!engine::KeepAside(settingsFile, kDamagedSuffix, kept, keepError)) {
+      resolved.problems.push_back("the settings file cannot be read (" + error + ") nor kept aside (" + keepError +
+                                  "); the new save pass phrase lasts for this run only");
       return resolved;
     }
-    resolved.notes.push_back("the settings file cannot be read (" + error + "); it is kept as " + kept.string());
+    resolved.warnings.push_back("the settings file cannot be read (" + error + "); it is kept as " + kept.string());
   }
   settings.SetString(kSettingsKey, resolved.phrase);
   if (!settings.Save(error)) {

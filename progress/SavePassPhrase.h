@@ -15,7 +15,8 @@ class SavePassPhrase {
   static constexpr const char* kEnvironmentVariable = "BLORINS_SAVE_PASSPHRASE";
   static constexpr const char* kSettingsKey = "savePassPhrase";
   static constexpr std::size_t kLength = 6;
-  // A settings file that cannot be read is kept under this suffix before a new one replaces it.
+  // A settings file that cannot be read is kept under this suffix (numbered when the name is
+  // taken) before a new one replaces it.
   static constexpr std::string_view kDamagedSuffix = ".damaged";
 
   enum class Source { Environment, SettingsFile, Created };
@@ -25,6 +26,8 @@ class SavePassPhrase {
     Source source = Source::Created;
     // What happened on the way, for the log.
     std::vector<std::string> notes;
+    // What the player should hear of: a settings file that was set aside.
+    std::vector<std::string> warnings;
     // Troubles: a created phrase that could not be stored lasts for this run only.
     std::vector<std::string> problems;
   };

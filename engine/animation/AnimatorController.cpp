@@ -1,9 +1,12 @@
 #include "engine/animation/AnimatorController.h"
 
+#include <optional>
+
 #include "engine/animation/JsonObjectReader.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/data/AssetDatabase.h"
+#include "engine/platform/WholeNumber.h"
 
 namespace engine {
 
@@ -51,8 +54,15 @@ class AnimatorControllerReader {
         param.type = type == "Float" ? AnimatorControllerParameterType::Float : AnimatorControllerParameterType::Int;
         if (def && !def->is_number()) p.Fail("the default of a " + type + " parameter is a number");
         if (def) {
-          param.defaultFloat = def->get<float>();
-          param.defaultInt = def->is_number_integer() ? def->get<int>() : int(def->get<float>());
+          const std::optional<int> whole = WholeNumber<int>(*def);
+          if (param.type == AnimatorControllerParameterType::Int) {
+            if (!whole) p.Fail("the default of an Int parameter is a 32-bit whole number, not " + def->dump());
+            param.defaultInt = *whole;
+            param.defaultFloat = float(*whole);
+          } else {
+            param.defaultFloat = p.Float("default", 0.0f);
+            param.defaultInt = whole.value_or(0);
+          }
         }
       } else if (type == "Bool" || type == "Trigger") {
         param.type = type == "Bool" ? AnimatorControllerParameterType::Bool : AnimatorControllerParameterType::Trigger;

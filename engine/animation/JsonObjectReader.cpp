@@ -1,5 +1,11 @@
 #include "engine/animation/JsonObjectReader.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/platform/WholeNumber.h"
+
 namespace engine {
 
 namespace {
@@ -32,14 +38,18 @@ float JsonObjectReader::Float(const char* key, float fallback) {
   const nlohmann::json* j = Raw(key);
   if (!j) return fallback;
   if (!j->is_number()) Fail(std::string("'") + key + "' must be a number");
-  return j->get<float>();
+  const double number = j->get<double>();
+  if (!(std::fabs(number) <= double(std::numeric_limits<float>::max())))
+    Fail(std::string("'") + key + "' is too large for a float: " + j->dump());
+  return static_cast<float>(number);
 }
 
 int JsonObjectReader::Int(const char* key, int fallback) {
   const nlohmann::json* j = Raw(key);
   if (!j) return fallback;
-  if (!j->is_number_integer()) Fail(std::string("'") + key + "' must be a whole number");
-  return j->get<int>();
+  const std::optional<int> number = WholeNumber<int>(*j);
+  if (!number) Fail(std::string("'") + key + "' must be a 32-bit whole number, not " + j->dump());
+  return *number;
 }
 
 bool JsonObjectReader::Bool(const char* key, bool fallback) {

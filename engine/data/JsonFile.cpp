@@ -1,20 +1,28 @@
 #include "engine/data/JsonFile.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/platform/FileIO.h"
 
 namespace engine {
 
+namespace {
+// Far beyond any scene or asset of the game; a larger file is refused before it is read.
+constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
+}  // namespace
+
 bool ReadJsonFile(const std::string& file, nlohmann::json& out, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
     error = "file not found (" + file + ")";
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
+  std::vector<std::uint8_t> bytes;
+  if (!ReadFileBytes(file, bytes, error, kMaxFileBytes)) return false;
   try {
-    out = nlohmann::json::parse(text.str());
+    out = nlohmann::json::parse(bytes.begin(), bytes.end());
   } catch (const nlohmann::json::parse_error& e) {
     // Drop the library's "[json.exception.parse_error.101] " prefix; the rest says where.
     std::string what = e.what();

@@ -78,9 +78,10 @@ struct FieldCodec<AnimationCurve> {
         FieldCodec<std::vector<Keyframe>>::Read(*it, curve.keys, r);
         if (r.errors().size() != before) return;
       } else if (it.key() == "preWrapMode" || it.key() == "postWrapMode") {
-        if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 2)
+        const std::optional<int> mode = WholeNumber<int>(*it);
+        if (!mode || *mode < 0 || *mode > 2)
           return r.Error(it.key() + ": expected 0 (clamp), 1 (loop) or 2 (ping-pong)");
-        (it.key() == "preWrapMode" ? curve.preWrapMode : curve.postWrapMode) = static_cast<WrapMode>(it->get<int>());
+        (it.key() == "preWrapMode" ? curve.preWrapMode : curve.postWrapMode) = static_cast<WrapMode>(*mode);
       } else {
         return r.Error("unknown curve field '" + it.key() + "'");
       }

@@ -1,11 +1,14 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -13,6 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/WholeNumber.h"
 
 namespace engine {
 
@@ -100,26 +104,52 @@ struct FieldCodec<bool> {
   static nlohmann::json Write(const bool& v, Reflector&) { return v; }
   static void Read(const nlohmann::json& j, bool& v, Reflector& r) {
     if (j.is_boolean()) v = j.get<bool>();
-    else if (j.is_number_integer()) v = j.get<int>() != 0;
+    else if (j.is_number_integer()) v = j != 0;
     else r.Error("expected a boolean");
   }
 };
 
+namespace detail {
+// A JSON number into a floating-point field; one beyond the field's range is an error.
 template <class F>
-struct FieldCodec<F, std::enable_if_t<std::is_arithmetic_v<F> && !std::is_same_v<F, bool>>> {
+inline bool ReadFloatingPoint(const nlohmann::json& j, F& out, Reflector& r) {
+  const double number = j.get<double>();
+  if (!(std::fabs(number) <= double(std::numeric_limits<F>::max()))) {
+    r.Error("the number " + j.dump() + " is too large for a float field");
+    return false;
+  }
+  out = static_cast<F>(number);
+  return true;
+}
+}  // namespace detail
+
+// Whole numbers must be whole in the file and fit the field: 2.7 or 4294967302 in a 32-bit field
+// is an error, not a rounded or wrapped value.
+template <class F>
+struct FieldCodec<F, std::enable_if_t<std::is_integral_v<F> && !std::is_same_v<F, bool>>> {
   static nlohmann::json Write(const F& v, Reflector&) { return v; }
   static void Read(const nlohmann::json& j, F& v, Reflector& r) {
-    if (j.is_number()) v = j.get<F>();
-    else r.Error("expected a number");
+    if (const std::optional<F> number = WholeNumber<F>(j)) v = *number;
+    else r.Error(WholeNumberProblem<F>(j));
+  }
+};
+
+template <class F>
+struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
+  static nlohmann::json Write(const F& v, Reflector&) { return v; }
+  static void Read(const nlohmann::json& j, F& v, Reflector& r) {
+    if (!j.is_number()) return r.Error("expected a number");
+    detail::ReadFloatingPoint(j, v, r);
   }
 };
 
 template <class F>
 struct FieldCodec<F, std::enable_if_t<std::is_enum_v<F>>> {
+  using Underlying = std::underlying_type_t<F>;
   static nlohmann::json Write(const F& v, Reflector&) { return static_cast<int64_t>(v); }
   static void Read(const nlohmann::json& j, F& v, Reflector& r) {
-    if (j.is_number_integer()) v = static_cast<F>(j.get<int64_t>());
-    else r.Error("expected an enumeration value (a whole number)");
+    if (const std::optional<Underlying> number = WholeNumber<Underlying>(j)) v = static_cast<F>(*number);
+    else r.Error("expected an enumeration value: " + WholeNumberProblem<Underlying>(j));
   }
 };
 
@@ -145,7 +175,7 @@ inline bool ReadFloats(const nlohmann::json& j, float* out, Reflector& r) {
       r.Error("expected an array of " + std::to_string(N) + " numbers");
       return false;
     }
-    out[i] = j[i].get<float>();
+    if (!ReadFloatingPoint(j[i], out[i], r)) return false;
   }
   return true;
 }

@@ -36,10 +36,13 @@ template <>
 struct FieldCodec<LayerMask> {
   static nlohmann::json Write(const LayerMask& v, Reflector&) { return v.value; }
   static void Read(const nlohmann::json& j, LayerMask& v, Reflector& r) {
-    if (j.is_number_integer())
-      v.value = static_cast<int>(j.get<int64_t>());
+    // Every 32-bit pattern, written signed or unsigned.
+    if (const auto mask = WholeNumber<int32_t>(j))
+      v.value = *mask;
+    else if (const auto bits = WholeNumber<uint32_t>(j))
+      v.value = static_cast<int>(*bits);
     else
-      r.Error("expected a layer mask (a whole number)");
+      r.Error("expected a layer mask (a 32-bit whole number), not " + j.dump());
   }
 };
 

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 
 namespace engine {
 
@@ -35,6 +35,32 @@ class FileDescriptor {
  private:
   int fd_;
 };
+
+std::string KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "another kind of file";
+}
+
+// Renames from to to unless to exists. False with an empty error when to exists, false with the
+// reason on any other failure.
+bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
+  error.clear();
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno == EEXIST) return false;
+  if (errno != EINVAL && errno != ENOSYS) {
+    error = Describe("cannot move", from, errno) + " (to " + to.string() + ")";
+    return false;
+  }
+  // A file system without the no-replace rename: look first.
+  std::error_code ec;
+  if (std::filesystem::symlink_status(to, ec).type() != std::filesystem::file_type::not_found) return false;
+  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  error = Describe("cannot move", from, errno) + " (to " + to.string() + ")";
+  return false;
+}
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes, int& err) {
   while (!bytes.empty()) {
@@ -78,25 +104,64 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::span<const st
   return false;
 }
 
-bool ReadFileBytes(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes, std::string& error) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) {
+bool ReadFileBytes(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes, std::string& error,
+                   std::uintmax_t maxBytes) {
+  // Non-blocking, so that a pipe in the file's place cannot hold the open until a writer comes.
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.Get() < 0) {
     error = Describe("cannot open", file, errno);
     return false;
   }
-  const std::streamoff size = in.tellg();
-  if (size < 0) {
-    error = "cannot tell the size of " + file.string();
+  struct stat info {};
+  if (::fstat(fd.Get(), &info) != 0) {
+    error = Describe("cannot look at", file, errno);
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    error = file.string() + " is not a regular file but " + KindOf(info.st_mode);
+    return false;
+  }
+  const auto size = static_cast<std::uintmax_t>(info.st_size);
+  if (size > maxBytes) {
+    error = file.string() + " is too large: " + std::to_string(size) + " bytes, at most " + std::to_string(maxBytes) +
+            " are read";
     return false;
   }
   std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(data.data()), size)) {
-    error = "cannot read " + file.string();
-    return false;
+  std::size_t filled = 0;
+  while (filled < data.size()) {
+    const ssize_t got = ::read(fd.Get(), data.data() + filled, data.size() - filled);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      error = Describe("cannot read", file, errno);
+      return false;
+    }
+    // The file shrank while it was read: what is there is the file.
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
   }
+  data.resize(filled);
   bytes = std::move(data);
   return true;
+}
+
+bool KeepAside(const std::filesystem::path& path, std::string_view suffix, std::filesystem::path& kept,
+               std::string& error) {
+  constexpr int kMostCopies = 1000;
+  std::filesystem::path base = path;
+  base += std::string(suffix);
+  for (int copy = 1; copy <= kMostCopies; ++copy) {
+    std::filesystem::path candidate = base;
+    if (copy > 1) candidate += "." + std::to_string(copy);
+    if (MoveWithoutReplacing(path, candidate, error)) {
+      kept = std::move(candidate);
+      return true;
+    }
+    if (!error.empty()) return false;
+  }
+  error = "cannot keep " + path.string() + ": " + std::to_string(kMostCopies) + " kept copies named " + base.string() +
+          "... exist already";
+  return false;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -12,7 +13,16 @@ namespace engine {
 // untouched, the temporary file is removed and error tells why.
 bool WriteFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes, std::string& error);
 
-// Reads a whole file with one read; on failure answers false and error tells why.
-bool ReadFileBytes(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes, std::string& error);
+// Reads a whole regular file of at most maxBytes. Anything else (a missing file, a folder, a pipe,
+// a device, a larger file) answers false, reads nothing and error names the path and why; opening
+// never waits for a writer.
+bool ReadFileBytes(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes, std::string& error,
+                   std::uintmax_t maxBytes);
+
+// Moves whatever is at path (file, folder or anything else) aside to path + suffix, or, when that
+// name is taken, path + suffix + ".2", ".3" and so on: an older kept copy is never replaced. The
+// name used goes to kept; false with error when the move cannot be made.
+bool KeepAside(const std::filesystem::path& path, std::string_view suffix, std::filesystem::path& kept,
+               std::string& error);
 
 }  // namespace engine

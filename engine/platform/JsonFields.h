@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/platform/WholeNumber.h"
 
 namespace engine {
 
@@ -40,17 +43,10 @@ inline void ReadValue(const OrderedJson& value, std::string_view key, bool& out)
 template <std::integral T>
   requires(!std::same_as<T, bool>)
 void ReadValue(const OrderedJson& value, std::string_view key, T& out) {
-  bool fits = false;
-  if (value.is_number_unsigned()) {
-    fits = std::in_range<T>(value.get<std::uint64_t>());
-  } else if (value.is_number_integer()) {
-    fits = std::in_range<T>(value.get<std::int64_t>());
-  } else {
-    throw JsonFormatError("\"" + std::string(key) + "\" is not an integer");
-  }
-  if (!fits) throw JsonFormatError("\"" + std::string(key) + "\" is out of range: " + value.dump());
-  out = value.is_number_unsigned() ? static_cast<T>(value.get<std::uint64_t>())
-                                   : static_cast<T>(value.get<std::int64_t>());
+  if (!value.is_number_integer()) throw JsonFormatError("\"" + std::string(key) + "\" is not an integer");
+  const std::optional<T> number = WholeNumber<T>(value);
+  if (!number) throw JsonFormatError("\"" + std::string(key) + "\" is out of range: " + value.dump());
+  out = *number;
 }
 
 template <class E>

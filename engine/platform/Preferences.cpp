@@ -12,6 +12,8 @@ namespace engine {
 
 namespace {
 constexpr std::string_view kTag = "[PREFERENCES] ";
+// Far more than any player's preferences; a larger file is not one.
+constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 }
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
@@ -19,7 +21,7 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
   if (!std::filesystem::exists(file_, ec)) return;
   std::vector<std::uint8_t> bytes;
   std::string error;
-  if (!ReadFileBytes(file_, bytes, error)) {
+  if (!ReadFileBytes(file_, bytes, error, kMaxFileBytes)) {
     LogPlatformError(std::string(kTag) + "Cannot read preferences, starting empty: " + error);
     return;
   }

@@ -25,16 +25,12 @@ void LogFailure(std::string_view prefix, const std::string& message) {
   engine::Debug::Log(std::string(prefix) + message);
 }
 
-// The whole file, after checking that its length is one a byte array can hold.
+// The whole file; a length beyond the signed 32-bit range is refused before anything is read.
 std::vector<std::uint8_t> ReadSaveFile(const std::filesystem::path& file) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec) throw std::runtime_error("cannot tell the size of " + file.string() + ": " + ec.message());
-  if (size > static_cast<std::uintmax_t>(std::numeric_limits<std::int32_t>::max()))
-    throw std::runtime_error(file.string() + " is too large: " + std::to_string(size) + " bytes");
   std::vector<std::uint8_t> bytes;
   std::string error;
-  if (!engine::ReadFileBytes(file, bytes, error)) throw std::runtime_error(error);
+  if (!engine::ReadFileBytes(file, bytes, error, static_cast<std::uintmax_t>(std::numeric_limits<std::int32_t>::max())))
+    throw std::runtime_error(error);
   return bytes;
 }
 
@@ -48,6 +44,7 @@ void DesktopSaveManager::InitHandler(SaveRecordKind kind, ISaveHandler* saveHand
     return;
   }
   _saveHandler = saveHandler;
+  _report = {};
   saveHandler->Init(kind);
   kSaveFileFullPath = PersistentData::PathOf(kSaveFileName);
   std::error_code ec;
@@ -62,8 +59,10 @@ void DesktopSaveManager::LoadData(SaveRecordKind kind) {
     _unreadableOnDisk = !handler->LoadRetrievedData(kind, data);
   } catch (const std::exception& e) {
     _unreadableOnDisk = true;
+    _report.readError = e.what();
     LogFailure(kReadError, e.what());
   }
+  _report.unreadableAtStart = _report.unreadableAtStart || _unreadableOnDisk;
 }
 
 bool DesktopSaveManager::KeepUnreadableFile(std::string& error) {
@@ -72,15 +71,14 @@ bool DesktopSaveManager::KeepUnreadableFile(std::string& error) {
     _unreadableOnDisk = false;
     return true;
   }
-  std::filesystem::path kept = kSaveFileFullPath;
-  kept += kUnreadableSuffix;
-  // A rename replaces an older kept copy in one step and needs no read access to the file.
-  std::filesystem::rename(kSaveFileFullPath, kept, ec);
-  if (ec) {
-    error = "cannot keep the unreadable save file as " + kept.string() + ": " + ec.message();
+  // A rename needs no read access to the file, and an older kept copy keeps its name.
+  std::filesystem::path kept;
+  if (!engine::KeepAside(kSaveFileFullPath, kUnreadableSuffix, kept, error)) {
+    error = "cannot keep the unreadable save file: " + error;
     return false;
   }
   _unreadableOnDisk = false;
+  _report.keptAs = kept;
   engine::Debug::Log("[DESKTOPSAVEMANAGER] The save file could not be read; it is kept as " + kept.string());
   return true;
 }
@@ -102,7 +100,11 @@ void DesktopSaveManager::AutoSave(bool) {
     if (!engine::WriteFileAtomically(kSaveFileFullPath, std::span(data.data(), static_cast<std::size_t>(length)),
                                      error))
       throw std::runtime_error(error);
+    _report.lastWrite = FileReport::Write::Written;
   } catch (const std::exception& e) {
+    _report.lastWrite = FileReport::Write::Failed;
+    _report.lastWriteError = e.what();
+    ++_report.failedWrites;
     LogFailure(kWriteError, e.what());
   }
 }

@@ -12,13 +12,28 @@ namespace Tolvan::Platform::Desktop {
 
 // Keeps the save file "save.dat" in the persistent-data folder. A write never leaves a damaged or
 // partial file: the bytes go to a temporary file in the same folder, which then replaces the old
-// one. A file that could not be read is kept beside it as "save.dat.unreadable" before the first
-// write over it.
+// one. A file that could not be read is kept beside it as "save.dat.unreadable" (numbered when an
+// older kept copy has that name) before the first write over it.
 class DesktopSaveManager : public Singleton<DesktopSaveManager>, public ISaveManager {
   ENGINE_TYPE(DesktopSaveManager, Singleton<DesktopSaveManager>)
 
   static constexpr std::string_view kSaveFileName = "save.dat";
   static constexpr std::string_view kUnreadableSuffix = ".unreadable";
+
+  // What became of the file since the handler was bound, for whoever tells the player.
+  struct FileReport {
+    enum class Write { NotTried, Written, Failed };
+    // The file found at start could not be taken; readError holds why when it could not even be
+    // read (the handler says why on its own when it refused the content).
+    bool unreadableAtStart = false;
+    std::string readError;
+    // Where that file was kept; empty until it is.
+    std::filesystem::path keptAs;
+    // The last write, and why the last failed one failed.
+    Write lastWrite = Write::NotTried;
+    std::string lastWriteError;
+    int failedWrites = 0;
+  };
 
   using ISaveManager::InitHandler;
   using ISaveManager::LoadData;
@@ -32,6 +47,7 @@ class DesktopSaveManager : public Singleton<DesktopSaveManager>, public ISaveMan
   bool bound() const { return static_cast<bool>(_saveHandler); }
   // Empty until a handler is bound.
   const std::filesystem::path& saveFileFullPath() const { return kSaveFileFullPath; }
+  const FileReport& report() const { return _report; }
 
  private:
   // Moves an unreadable file out of the way of the coming write; false with error when it cannot.
@@ -41,6 +57,7 @@ class DesktopSaveManager : public Singleton<DesktopSaveManager>, public ISaveMan
   std::filesystem::path kSaveFileFullPath;
   // The file on disk holds content that the record does not stand for.
   bool _unreadableOnDisk = false;
+  FileReport _report;
 };
 
 }  // namespace Tolvan::Platform::Desktop

@@ -11,6 +11,11 @@
 
 namespace Tolvan::Platform {
 
+namespace {
+// A handful of keys and texts; a larger file is not one.
+constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
+}  // namespace
+
 SettingsFile::SettingsFile(std::filesystem::path file) : file_(std::move(file)) {}
 
 std::filesystem::path SettingsFile::DefaultFile() { return PersistentData::PathOf(kFileName); }
@@ -20,7 +25,7 @@ SettingsFile::State SettingsFile::Load(std::string& error) {
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return State::Missing;
   std::vector<std::uint8_t> bytes;
-  if (!engine::ReadFileBytes(file_, bytes, error)) return State::Damaged;
+  if (!engine::ReadFileBytes(file_, bytes, error, kMaxFileBytes)) return State::Damaged;
   nlohmann::json parsed = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object()) {
     error = file_.string() + " holds no JSON object";

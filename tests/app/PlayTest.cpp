@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -17,6 +20,7 @@
 
 #include "app/Runner.h"
 #include "engine/data/AssetDatabase.h"
+#include "engine/platform/DataFolderLock.h"
 #include "progress/SaveDataBlorinsWorld.h"
 #include "progress/SaveFileCodec.h"
 #include "progress/SavePassPhrase.h"
@@ -48,7 +52,9 @@ struct PlayRun {
   int code = -1;
   std::string out;
   std::string err;
+  // The lines of out but the closing "save: " line, which is in save.
   std::vector<std::string> lines;
+  std::string save;
 
   std::string last() const { return lines.empty() ? std::string() : lines.back(); }
   // The lines that hold the text, in order.
@@ -69,15 +75,24 @@ struct PlayRun {
   }
 };
 
-PlayRun Play(std::vector<std::string> args) {
+PlayRun Ended(int code, std::string out, std::string err) {
   PlayRun run;
+  run.code = code;
+  run.out = std::move(out);
+  run.err = std::move(err);
+  run.lines = Lines(run.out);
+  if (!run.lines.empty() && run.lines.back().rfind("save: ", 0) == 0) {
+    run.save = run.lines.back();
+    run.lines.pop_back();
+  }
+  return run;
+}
+
+PlayRun Play(std::vector<std::string> args) {
   std::ostringstream out, err;
   args.insert(args.begin(), "play");
-  run.code = RunnerMain(args, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  run.lines = Lines(run.out);
-  return run;
+  const int code = RunnerMain(args, out, err);
+  return Ended(code, out.str(), err.str());
 }
 
 std::filesystem::path MakeFolder(const char* name) {
@@ -166,6 +181,7 @@ TEST_F(PlayTest, FirstDemoLevelIsWonOnItsOwnAndItsRecordIsSaved) {
   EXPECT_EQ(parts->extraSeconds, -static_cast<std::int32_t>(std::floor(parts->played)));
   EXPECT_EQ(total, 6 * kPointsPerBlorin + kPointsPerPerfect + parts->extraSeconds);
 
+  EXPECT_EQ(run.save, "save: written to " + (folder_ / "save.dat").string());
   auto record = SavedRecord();
   ASSERT_TRUE(record);
   ASSERT_EQ(record->levelStatus.size(), 1u);
@@ -239,7 +255,12 @@ TEST_F(PlayTest, TooFewFramesEndWithoutAResult) {
   for (long frames : {0L, 1L, 100L}) {
     PlayRun run = PlayHere("Move_01", {"--frames", std::to_string(frames)});
     EXPECT_EQ(run.code, kExitFramesRanOut) << frames << "\n" << run.out << run.err;
-    EXPECT_EQ(run.last(), "frames ran out after " + std::to_string(frames) + " frames: the level has no result yet");
+    EXPECT_EQ(run.last(), "frames ran out after " + std::to_string(frames) + (frames == 1 ? " frame" : " frames") +
+                              ": the level has no result yet");
+    // The first boot's new game was saved; the later runs in the same folder change nothing.
+    EXPECT_EQ(run.save, frames == 0 ? "save: written to " + (folder_ / "save.dat").string()
+                                    : std::string("save: not written: nothing changed"))
+        << run.out;
     EXPECT_TRUE(run.With("result:").empty()) << run.out;
     // No line tells a frame beyond the ones asked for.
     for (const auto& line : run.lines) {
@@ -289,6 +310,10 @@ TEST(Play, BadCommandLinesGiveOneLineReasonAndExitCode2) {
       {{"Move_01", "--tap", "0:1"}, "--tap needs FRAME:CONTROL"},
       {{"Move_01", "--tap", "10:-1"}, "--tap needs FRAME:CONTROL"},
       {{"Move_01", "--tap", "x:1"}, "--tap needs FRAME:CONTROL"},
+      {{"Move_01", "--tap", "99999999999999999999:0"}, "--tap needs FRAME:CONTROL"},
+      {{"Move_01", "--tap", "5:99999"}, "--tap needs FRAME:CONTROL"},
+      {{"Move_01", "--frames", "99999999999999999999"}, "--frames needs a whole number"},
+      {{"Move_01", "--content"}, "--content needs a value"},
   };
   for (const auto& c : cases) {
     PlayRun run = Play(c.args);
@@ -374,6 +399,122 @@ TEST_F(DamagedContentTest, LevelSceneThatGivesNoLevelIsRefused) {
     EXPECT_TRUE(run.With("result:").empty()) << run.out;
     EXPECT_TRUE(run.With("frames ran out").empty()) << run.out;
   }
+}
+
+// The runner's data folder is held for the whole run: a second run on it stops at once, writes
+// nothing, and says why.
+TEST_F(PlayTest, ADataFolderInUseStopsASecondRunWithCode2) {
+  engine::DataFolderLock first;
+  std::string error;
+  ASSERT_EQ(first.Take(folder_, error), engine::DataFolderLock::Result::Held) << error;
+  for (const std::string command : {"play", "run"}) {
+    std::ostringstream out, err;
+    const std::string scene = command == "play" ? "Move_01" : "Boot";
+    EXPECT_EQ(RunnerMain({command, scene, "--data-dir", folder_.string()}, out, err), kExitBadInput) << command;
+    EXPECT_EQ(err.str(), "error: data folder in use: " + folder_.string() + "\n");
+    EXPECT_EQ(out.str(), "");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "save.dat"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "settings.json"));
+}
+
+// Runs the runner in a child process that, even when the tests run as root, has no right to
+// write into the data folder.
+PlayRun PlayWithoutWriteRights(const std::filesystem::path& folder, const std::vector<std::string>& args) {
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                           std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                           std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeFds[0]);
+    constexpr gid_t kNobody = 65534;
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+      ::_exit(99);
+    const PlayRun run = Play(args);
+    const std::string report = std::to_string(run.code) + "\n" + std::to_string(run.out.size()) + "\n" + run.out + run.err;
+    for (size_t sent = 0; sent < report.size();) {
+      const ssize_t n = ::write(pipeFds[1], report.data() + sent, report.size() - sent);
+      if (n <= 0) break;
+      sent += size_t(n);
+    }
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  std::string report;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof(buffer))) > 0;) report.append(buffer, size_t(n));
+  ::close(pipeFds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  std::istringstream in(report);
+  std::string code, outSize;
+  if (!std::getline(in, code) || !std::getline(in, outSize)) return {};
+  const std::string rest = report.substr(size_t(in.tellg()));
+  const size_t outLength = std::stoul(outSize);
+  return Ended(std::stoi(code), rest.substr(0, outLength), rest.substr(outLength));
+}
+
+// A won level that cannot be saved is not reported as saved: the closing line says so with the
+// reason, standard error tells each failed write, and the exit code stays the level's.
+TEST_F(PlayTest, AReadOnlyDataFolderGivesSaveNotWritten) {
+  PlayRun run = PlayWithoutWriteRights(folder_, {"Move_01", "--data-dir", folder_.string()});
+  ASSERT_EQ(run.code, kExitOk) << run.out << run.err;
+  EXPECT_EQ(run.last().rfind("result: won rescued=6/6", 0), 0u) << run.out;
+  const std::string reason = "cannot create a temporary file in " + folder_.string() + ": Permission denied";
+  EXPECT_EQ(run.save, "save: not written: " + reason) << run.out;
+  EXPECT_NE(run.err.find("error: the save file cannot be written: " + reason + "\n"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "save.dat"));
+}
+
+TEST_F(PlayTest, AnUnreadableSaveAtTheStartIsToldOnStandardErrorWithItsKeptCopy) {
+  std::ofstream(folder_ / "save.dat") << "not a save";
+  PlayRun run = PlayHere("Move_01", {"--frames", "0"});
+  EXPECT_EQ(run.code, kExitFramesRanOut);
+  EXPECT_EQ(run.err, "warning: the save file " + (folder_ / "save.dat").string() +
+                         " cannot be read (damaged, not a save file, or written with another pass phrase); it is "
+                         "kept as " +
+                         (folder_ / "save.dat.unreadable").string() + " and a new game starts\n");
+  EXPECT_EQ(run.save, "save: written to " + (folder_ / "save.dat").string());
+}
+
+TEST_F(PlayTest, TapsTheLevelCannotTakeAreWarnings) {
+  // Control 0 before the level is there, control 7 of a level with one control, and a frame that
+  // never comes, at the end of the 64-bit range.
+  PlayRun run = PlayHere("Move_02", {"--tap", "1:0", "--tap", "200:7", "--tap", "9223372036854775807:0"});
+  ASSERT_EQ(run.code, kExitOk) << run.out << run.err;
+  EXPECT_EQ(run.err,
+            "warning: frame 1: tap on control 0 ignored: the level's controls do not exist yet\n"
+            "warning: frame 200: tap on control 7 ignored: the level has 1 control, numbered from 0\n");
+  EXPECT_TRUE(run.With("tap on control").empty()) << run.out;
+  EXPECT_EQ(run.last(), "result: lost rescued=0/4 dead=0 score=0") << run.out;
+}
+
+TEST(Play, HelpAfterTheLevelPrintsTheHelp) {
+  std::ostringstream out, err;
+  EXPECT_EQ(RunnerMain({"play", "Move_01", "--help"}, out, err), kExitOk);
+  EXPECT_NE(out.str().find("blorins play LEVEL"), std::string::npos) << out.str();
+  EXPECT_EQ(err.str(), "");
+}
+
+// The content can live anywhere: --content names it, and the level is played from that copy.
+TEST_F(PlayTest, ContentElsewhereIsPlayedWithContent) {
+  namespace fs = std::filesystem;
+  const fs::path copy = MakeFolder("blorins-play-content-copy") / "content";
+  fs::copy(engine::AssetDatabase::contentRoot(), copy, fs::copy_options::recursive);
+  fs::remove(copy / "scenes" / "Move_03.json");
+  PlayRun won = PlayHere("Move_01", {"--content", copy.string()});
+  EXPECT_EQ(won.code, kExitOk) << won.out << won.err;
+  EXPECT_EQ(won.last().rfind("result: won rescued=6/6", 0), 0u) << won.out;
+  PlayRun missing = PlayHere("Move_03", {"--content", copy.string()});
+  EXPECT_EQ(missing.code, kExitBadInput);
+  EXPECT_EQ(missing.err, "error: no level scene named 'Move_03' in " + copy.string() + "/scenes\n");
+  PlayRun none = PlayHere("Move_01", {"--content", (copy / "nowhere").string()});
+  EXPECT_EQ(none.code, kExitBadInput);
+  EXPECT_EQ(none.err, "error: no content folder at " + (copy / "nowhere").string() + " (it has no scenes folder)\n");
+  fs::remove_all(copy.parent_path());
 }
 
 }  // namespace

@@ -41,6 +41,14 @@ TEST(Runner, HelpTellsTheCommands) {
   EXPECT_NE(out.str().find("blorins run SCENE"), std::string::npos);
 }
 
+TEST(Runner, OneFrameIsOneFrame) {
+  std::ostringstream out, err;
+  auto dir = std::filesystem::temp_directory_path() / "blorins-runner-one";
+  EXPECT_EQ(RunnerMain({"run", "Boot", "--frames", "1", "--data-dir", dir.string()}, out, err), kExitOk) << err.str();
+  EXPECT_NE(out.str().find("ran 1 frame ("), std::string::npos) << out.str();
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Runner, UnknownSceneIsRefused) {
   std::ostringstream out, err;
   auto dir = std::filesystem::temp_directory_path() / "blorins-runner-test";
@@ -55,6 +63,7 @@ TEST(Runner, BootSceneStartsTheServicesAndKeepsThemAcrossLoads) {
   EXPECT_EQ(RunnerMain({"run", "Boot", "--frames", "5", "--data-dir", dir.string()}, out, err), kExitOk) << err.str();
   std::string text = out.str();
   EXPECT_NE(text.find("ran 5 frames"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nsave: written to " + (dir / "save.dat").string() + "\n"), std::string::npos) << text;
   // The root service object, the save handler and the platform front with its save and trophy
   // managers, the progression, the game session and the scene fader survive.
   EXPECT_NE(text.find("10 kept across scene loads"), std::string::npos) << text;

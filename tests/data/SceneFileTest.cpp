@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "DataFixture.h"
 #include "engine/math/Rotation.h"
+#include "tests/support/OddFiles.h"
 
 using namespace engine;
 using datatest::Marker;
@@ -166,14 +171,45 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"WrongFieldType", {"object 'Root/Second'", "component 'Mover'", "field 'speed'", "number"}},
         BrokenCase{"DanglingReference", {"object 'Root/Second'", "component 'Mover'", "field 'target'", "nowhere"}},
         BrokenCase{"WrongReferenceType", {"object 'Root/Second'", "field 'partner'", "@holder"}},
-        BrokenCase{"BadNestedField", {"object 'Root/Second'", "field 'settings.b'", "expected a number"}},
+        BrokenCase{"BadNestedField", {"object 'Root/Second'", "field 'settings.b'", "expected a whole number", "not \"many\""}},
         BrokenCase{"DuplicateId", {"object 'Root/Second'", "field 'id'", "'holder'"}},
         BrokenCase{"MissingTemplate", {"object 'Root/Second'", "field 'template'", "templates/Missing.json"}},
         BrokenCase{"BrokenTemplate", {"object 'Root/Second'", "field 'template'", "templates/Broken.json",
                                       "field 'speed'"}},
         BrokenCase{"UnknownObjectKey", {"object 'Root/Second'", "field 'postion'"}},
-        BrokenCase{"MissingAsset", {"object 'Root/Second'", "field 'prefab'", "templates/Missing.json"}}),
+        BrokenCase{"MissingAsset", {"object 'Root/Second'", "field 'prefab'", "templates/Missing.json"}},
+        // Whole numbers are neither rounded nor wrapped into their field.
+        BrokenCase{"FractionalCount", {"object 'Root/Second'", "field 'count'",
+                                       "expected a whole number from -2147483648 to 2147483647, not 2.7"}},
+        BrokenCase{"WrappedCount", {"object 'Root/Second'", "field 'count'",
+                                    "expected a whole number from -2147483648 to 2147483647, not 4294967302"}},
+        BrokenCase{"HugeCount", {"object 'Root/Second'", "field 'count'", "not 1e+30"}},
+        BrokenCase{"NegativeCountEntry", {"object 'Root/Second'", "field 'list'", "not -2147483649"}},
+        BrokenCase{"EnumBeyondItsType", {"object 'Root/Second'", "field 'mode'", "enumeration value", "not 4294967297"}},
+        BrokenCase{"HugeSpeed", {"object 'Root/Second'", "field 'speed'", "1e+300 is too large"}}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.scene); });
+
+// A folder or a pipe named like a scene or an asset file is refused with its path, instead of the
+// reader allocating the folder's size or waiting on the pipe for a writer.
+TEST_F(DataTest, SomethingOtherThanAFileIsNoSceneAndNoAsset) {
+  for (const OddFile kind : OddFiles()) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("blorins-data-odd-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "Odd.json";
+    MakeOddFile(file, kind);
+    const std::string expected = file.string() + " is not a regular file but " + OddFileWords(kind);
+    std::string error;
+    Scene* scene = SceneObject::Create("first")->scene();
+    EXPECT_FALSE(LoadSceneFile(file.string(), *scene, error)) << OddFileName(kind);
+    EXPECT_THAT(error, HasSubstr(expected));
+    error.clear();
+    EXPECT_EQ(AssetDatabase::Get().Load(file.string(), error), nullptr);
+    EXPECT_THAT(error, HasSubstr(expected));
+    std::filesystem::remove_all(folder);
+  }
+}
 
 TEST_F(DataTest, ReadSceneIntoALiveSceneWakesObjectsOnlyAfterResolving) {
   Scene* scene = SceneObject::Create("first")->scene();

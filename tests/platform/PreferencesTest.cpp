@@ -4,6 +4,7 @@
 
 #include "engine/platform/DataFolder.h"
 #include "tests/platform/TestSupport.h"
+#include "tests/support/OddFiles.h"
 
 namespace engine {
 namespace {
@@ -104,6 +105,22 @@ TEST_P(DamagedPreferences, AreReportedOnStderrAndReadAsEmpty) {
   prefs.SetInt("TckID", 1);
   ASSERT_TRUE(prefs.Save());
   EXPECT_EQ(Preferences(file_).GetInt("TckID"), 1);
+}
+
+// A folder or a pipe in the file's place is reported with the path, and the preferences read as
+// empty instead of the reader allocating a folder's size or waiting on the pipe.
+TEST_F(PreferencesTest, SomethingOtherThanAFileIsReportedAndReadAsEmpty) {
+  for (const OddFile kind : OddFiles()) {
+    std::filesystem::remove_all(file_);
+    std::filesystem::create_directories(file_.parent_path());
+    MakeOddFile(file_, kind);
+    testing::internal::CaptureStderr();
+    const Preferences prefs(file_);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(file_.string() + " is not a regular file but " + OddFileWords(kind)), std::string::npos)
+        << err;
+    EXPECT_FALSE(prefs.HasKey("TckID"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DamagedPreferences,

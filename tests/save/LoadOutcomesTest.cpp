@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "SaveTestSupport.h"
+#include "framework/platform/DesktopSaveManager.h"
 #include "engine/platform/BinaryStrings.h"
 #include "engine/platform/MemoryStream.h"
 #include "progress/StringCipher.h"
+#include "tests/support/OddFiles.h"
 
 namespace save_test {
 namespace {
 
 using Tolvan::Criptography::StringCipher;
+using Tolvan::Platform::Desktop::DesktopSaveManager;
 
 constexpr const char* kHeaderJson = R"({"magic":15899,"version":0,"flags":0,"devVersion":0,"reserved":0})";
 constexpr const char* kException = "[SAVEHANDLER] ERROR: Exception during data load.";
@@ -172,27 +175,57 @@ TEST_F(UnreadableFiles, AFileThatCannotBeOpenedGivesTheReadLineAndTheFreshRecord
   EXPECT_EQ(RecordJsonOf(SaveFile(), kPass), kFreshJson);
 }
 
-TEST_F(UnreadableFiles, ANewerUnreadableFileReplacesTheKeptCopy) {
-  const std::vector<std::uint8_t> first(50, 0x01);
-  const std::vector<std::uint8_t> second(70, 0x02);
-  WriteBytes(SaveFile(), first);
-  LoadFirstScene();
-  AutoSave();
-  ASSERT_EQ(ReadBytes(UnreadableFile()), first);
-
-  // The next run finds another unreadable file.
-  WriteBytes(SaveFile(), second);
-  {
+// Each run with another pass phrase finds the last run's save unreadable: every one of those files
+// is kept under a name of its own, and the first still holds the progress under its phrase.
+TEST_F(UnreadableFiles, EachUnreadableStartKeepsItsOwnCopy) {
+  WriteBytes(SaveFile(), Vector("save-progress.dat"));
+  const std::vector<std::string> phrases = {"other1", "other2", kPass};
+  const std::vector<std::string> kept = {"save.dat.unreadable", "save.dat.unreadable.2", "save.dat.unreadable.3"};
+  for (std::size_t run = 0; run < phrases.size(); ++run) {
+    ::setenv(Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, phrases[run].c_str(), 1);
     engine::Engine next;
     next.persistentDataPath = folder_.string();
+    log_.Clear();
     LoadFirstScene();
     AutoSave();
+    EXPECT_EQ(LinesWith("[DESKTOPSAVEMANAGER] The save file could not be read; it is kept as " +
+                        (folder_ / kept[run]).string())
+                  .size(),
+              1u)
+        << log_.Text();
+    EXPECT_EQ(DesktopSaveManager::Get()->report().keptAs, folder_ / kept[run]);
   }
-  EXPECT_EQ(ReadBytes(UnreadableFile()), second);
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"save.dat", "save.dat.unreadable"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"save.dat", kept[0], kept[1], kept[2]}));
+  EXPECT_EQ(RecordJsonOf(folder_ / kept[0], kPass), kProgressJson);
+  EXPECT_EQ(RecordJsonOf(folder_ / kept[1], "other1"), kFreshJson);
+  EXPECT_EQ(RecordJsonOf(folder_ / kept[2], "other2"), kFreshJson);
+  EXPECT_EQ(RecordJsonOf(SaveFile(), kPass), kFreshJson);
+}
+
+// A folder or a pipe where the save should be: the read line names it, the game starts fresh, and
+// the first save keeps the thing aside instead of hanging or crashing on it.
+TEST_F(UnreadableFiles, SomethingOtherThanAFileIsReportedAndKeptAside) {
+  for (const OddFile kind : OddFiles()) {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    MakeOddFile(SaveFile(), kind);
+    engine::Engine next;
+    next.persistentDataPath = folder_.string();
+    log_.Clear();
+    LoadFirstScene();
+    ASSERT_EQ(log_.lines().size(), 1u) << log_.Text();
+    EXPECT_EQ(log_.lines()[0].text,
+              kReadError + SaveFile().string() + " is not a regular file but " + OddFileWords(kind));
+    EXPECT_EQ(CurrentRecord()->ToJsonText(), kFreshJson);
+    EXPECT_TRUE(DesktopSaveManager::Get()->report().unreadableAtStart);
+    AutoSave();
+    const auto type = std::filesystem::symlink_status(UnreadableFile()).type();
+    EXPECT_EQ(type, kind == OddFile::Folder ? std::filesystem::file_type::directory : std::filesystem::file_type::fifo);
+    EXPECT_EQ(RecordJsonOf(SaveFile(), kPass), kFreshJson);
+  }
 }
 
 TEST_F(UnreadableFiles, DeletingTheUnreadableFileLeavesNothingToKeep) {

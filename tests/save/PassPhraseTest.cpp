@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SaveTestSupport.h"
+#include "tests/support/OddFiles.h"
 
 namespace save_test {
 namespace {
@@ -111,6 +112,49 @@ TEST_F(PassPhrase, ADamagedSettingsFileIsKeptBesideTheNewOne) {
   EXPECT_EQ(LinesWith("it is kept as " + kept.string()).size(), 1u) << log_.Text();
   ExpectNeverLogged(phrase);
   ExpectNeverLogged("abc123");
+}
+
+// Two runs in a row that each find the settings damaged keep both files.
+TEST_F(PassPhrase, EachDamagedSettingsFileKeepsItsOwnCopy) {
+  const std::vector<std::string> damaged = {R"({"savePassPhrase":"first1", oops)", R"({"savePassPhrase":"secnd2" )"};
+  const std::vector<std::string> kept = {"settings.json.damaged", "settings.json.damaged.2"};
+  for (std::size_t run = 0; run < damaged.size(); ++run) {
+    WriteText(SettingsFile(), damaged[run]);
+    engine::Engine next;
+    next.persistentDataPath = folder_.string();
+    LoadFirstScene();
+    const auto lines = LinesWith("it is kept as " + (folder_ / kept[run]).string());
+    ASSERT_EQ(lines.size(), 1u) << log_.Text();
+    EXPECT_EQ(lines[0].level, engine::LogLevel::Warning);
+  }
+  for (std::size_t run = 0; run < damaged.size(); ++run) {
+    const auto bytes = ReadBytes(folder_ / kept[run]);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), damaged[run]);
+  }
+}
+
+// A folder or a pipe named settings.json is no settings file: it is kept aside and a new phrase is
+// stored, instead of the run aborting on the folder's size or waiting on the pipe.
+TEST_F(PassPhrase, SomethingOtherThanASettingsFileIsKeptAside) {
+  for (const OddFile kind : OddFiles()) {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    MakeOddFile(SettingsFile(), kind);
+    engine::Engine next;
+    next.persistentDataPath = folder_.string();
+    log_.Clear();
+    LoadFirstScene();
+    std::filesystem::path kept = SettingsFile();
+    kept += SavePassPhrase::kDamagedSuffix;
+    EXPECT_EQ(LinesWith(SettingsFile().string() + " is not a regular file but " + OddFileWords(kind) +
+                        "); it is kept as " + kept.string())
+                  .size(),
+              1u)
+        << log_.Text();
+    EXPECT_NE(std::filesystem::symlink_status(kept).type(), std::filesystem::file_type::not_found);
+    EXPECT_EQ(ReadJson(SettingsFile())[SavePassPhrase::kSettingsKey].get<std::string>().size(),
+              SavePassPhrase::kLength);
+  }
 }
 
 TEST_F(PassPhrase, RandomPhrasesDiffer) {
