@@ -10,6 +10,7 @@
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/SceneFiles.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/SystemInfo.h"
 #include "framework/core/Layers.h"
 #include "framework/core/NonPersistentSingleton.h"
 #include "framework/core/Timer.h"
@@ -160,9 +161,11 @@ bool PrepareDataFolder(const RunnerOptions& options, std::ostream& err) {
   return false;
 }
 
-// What the game's project settings give every build: the scene files and the named layers.
+// What the game's project settings give every build: the scene files and the named layers; and
+// what the machine tells about itself.
 void PrepareEngine(engine::Engine& engine) {
   engine.persistentDataPath = engine::DataFolder::Get().string();
+  engine::SystemInfo::Set(engine::SystemInfo::ReadMachine(engine::DataFolder::Get()));
   engine::InstallSceneFiles();
   Tolvan::Layers::RegisterPhysicsLayers();
 }
