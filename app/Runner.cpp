@@ -13,6 +13,7 @@
 #include "engine/data/SceneFiles.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
+#include "engine/platform/SystemInfo.h"
 #include "framework/platform/DesktopSaveManager.h"
 #include "framework/platform/PlatformManager.h"
 #include "framework/core/Layers.h"
@@ -326,9 +327,11 @@ class SaveReporter {
   int toldFailures_ = 0;
 };
 
-// What the game's project settings give every build: the scene files and the named layers.
+// What the game's project settings give every build: the scene files and the named layers; and
+// what the machine tells about itself.
 void PrepareEngine(engine::Engine& engine) {
   engine.persistentDataPath = engine::DataFolder::Get().string();
+  engine::SystemInfo::Set(engine::SystemInfo::ReadMachine(engine::DataFolder::Get()));
   engine::InstallSceneFiles();
   Tolvan::Layers::RegisterPhysicsLayers();
 }

@@ -10,7 +10,7 @@
 #include "framework/core/NonPersistentSingleton.h"
 #include "framework/core/Timer.h"
 #include "framework/services/MainSystem.h"
-#include "framework/services/SimpleGoogleAnalytics.h"
+#include "framework/web/SimpleGoogleAnalytics.h"
 #include "level/BlorinInGame.h"
 #include "level/BlorinsLevel.h"
 #include "level/GameSession.h"

@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "framework/services/AudioManager.h"
 #include "framework/services/MainSystem.h"
-#include "framework/services/SimpleGoogleAnalytics.h"
+#include "framework/web/SimpleGoogleAnalytics.h"
 #include "level/BlorinInGame.h"
 #include "level/BlorinsInGameManager.h"
 #include "level/GameState.h"

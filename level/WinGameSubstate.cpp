@@ -17,7 +17,7 @@
 #include "framework/services/AudioManager.h"
 #include "framework/services/HashBlorins.h"
 #include "framework/services/MainSystem.h"
-#include "framework/services/SimpleGoogleAnalytics.h"
+#include "framework/web/SimpleGoogleAnalytics.h"
 #include "level/BlorinInGame.h"
 #include "level/BlorinsInGameManager.h"
 #include "level/GameSession.h"

@@ -1,5 +1,7 @@
 #pragma once
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -16,6 +18,8 @@ enum class DeviceType { Unknown, Handheld, Console, Desktop };
 // What the device tells about itself. The values stand in for a phone's; tests and the runner set
 // them.
 struct DeviceInfo {
+  // The running platform's name, as analytics report it.
+  std::string platform = "Android";
   std::string deviceUniqueIdentifier = "00000000000000000000000000000000";
   std::string deviceModel = "Headless Phone";
   std::string deviceName = "headless";
@@ -46,6 +50,15 @@ class SystemInfo {
   static const std::string& deviceUniqueIdentifier() { return Current().deviceUniqueIdentifier; }
   // The language's English name ("English", "ChineseSimplified").
   static std::string LanguageName(SystemLanguage language);
+  static std::string DeviceTypeName(DeviceType type);
+
+  // What this machine tells: a unique id made once and kept in the data folder, the model, the
+  // system, the processor, the memory and the language of the locale. The rest keeps the stand-in's
+  // values (graphics are the software rasteriser's, the sensors the scripted ones).
+  static DeviceInfo ReadMachine(const std::filesystem::path& dataFolder);
+  static constexpr const char* kDeviceIdFileName = "device_id";
+  // The language of a locale name such as "de_DE.UTF-8"; Unknown for "C", "POSIX" or no name.
+  static SystemLanguage LanguageOfLocale(std::string_view locale);
 };
 
 }  // namespace engine

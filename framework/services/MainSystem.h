@@ -5,7 +5,7 @@
 #include "framework/services/AudioManager.h"
 #include "framework/services/EffectsManager.h"
 #include "framework/services/SaveGameAssetProvider.h"
-#include "framework/services/SimpleGoogleAnalytics.h"
+#include "framework/web/SimpleGoogleAnalytics.h"
 #include "framework/services/Tutorials.h"
 
 namespace engine {

@@ -19,18 +19,18 @@
 #include "framework/core/Timer.h"
 #include "framework/services/AudioManager.h"
 #include "framework/services/MainSystem.h"
-#include "framework/services/SimpleGoogleAnalytics.h"
 #include "level/LevelConfig.h"
 #include "level/LoseGameSubstate.h"
 #include "level/TimeOutSubstate.h"
 #include "level/WinGameSubstate.h"
 #include "level/WinScene.h"
 #include "progress/WorldServer.h"
+#include "RecordingAnalytics.h"
 
 namespace finishtest {
 
 using namespace Tolvan::Blorins::BlorinsWorld;
-using Tracked = SimpleGoogleAnalytics::TrackedEvent;
+using Tracked = RecordingAnalytics::TrackedEvent;
 
 inline constexpr float kFrame = 1.0f / 30.0f;
 
@@ -71,6 +71,9 @@ class FinishLevelTest : public leveltest::ContentLevelTest {
   // Boots, gives the session the test world at level index 2 and loads the level scene.
   void Load(const std::string& scene) {
     Boot();
+    // The level's reports are read where the root service object receives them.
+    Tolvan::MainSystem* root = Tolvan::MainSystem::GetMainSystem();
+    root->_simpleGoogleAnalytics = root->_simpleGoogleAnalytics->sceneObject()->AddComponent<RecordingAnalytics>();
     auto& assets = engine::AssetDatabase::Get();
     winSong = assets.Add("music/finish_win.json", std::make_unique<Tolvan::AudioClip>());
     std::string error;
@@ -100,7 +103,9 @@ class FinishLevelTest : public leveltest::ContentLevelTest {
   static LevelConfig* Config() { return BlorinsLevel::Get()->levelConfig(); }
   static GameSession* Session() { return GameSession::Get(); }
   static Tolvan::AudioManager* Audio() { return Tolvan::MainSystem::audioManager(); }
-  static const std::vector<Tracked>& Analytics() { return Tolvan::MainSystem::simpleGoogleAnalytics()->trackedEvents(); }
+  static const std::vector<Tracked>& Analytics() {
+    return static_cast<RecordingAnalytics*>(Tolvan::MainSystem::simpleGoogleAnalytics())->trackedEvents();
+  }
 
   // The end-of-level reports sent so far, from the first time event on.
   static std::vector<Tracked> FinishEvents() {

@@ -11,7 +11,6 @@
 #include "framework/core/Timer.h"
 #include "framework/services/AudioManager.h"
 #include "framework/services/MainSystem.h"
-#include "framework/services/SimpleGoogleAnalytics.h"
 #include "level/BlorinsLevel.h"
 #include "level/FastForwardHandler.h"
 #include "level/GameSession.h"
@@ -26,6 +25,7 @@
 #include "level/WinScene.h"
 #include "progress/World.h"
 #include "progress/WorldServer.h"
+#include "RecordingAnalytics.h"
 #include "traps/base/Trap.h"
 #include "traps/controls/LevelControls.h"
 
@@ -58,7 +58,7 @@ class FinishRigTest : public ::testing::Test {
     audio = audioObject->AddComponent<Tolvan::AudioManager>();
     auto* analyticsObject = engine::SceneObject::Create("Analytics", systemObject->transform());
     analyticsObject->SetActive(false);
-    analytics = analyticsObject->AddComponent<SimpleGoogleAnalytics>();
+    analytics = analyticsObject->AddComponent<RecordingAnalytics>();
     auto* system = systemObject->AddComponent<Tolvan::MainSystem>();
     system->_audioManager = audio;
     system->_simpleGoogleAnalytics = analytics;
@@ -141,14 +141,14 @@ class FinishRigTest : public ::testing::Test {
     times.push_back(engine::Time::time());
   }
 
-  std::vector<SimpleGoogleAnalytics::TrackedEvent> Tracked() const { return analytics->trackedEvents(); }
+  std::vector<RecordingAnalytics::TrackedEvent> Tracked() const { return analytics->trackedEvents(); }
   GameSession* session() { return GameSession::Get(); }
   GameSubstate* current() { return holder->currentSubstate.get(); }
   WinScene* ShownWinScene() { return win->sceneObject()->GetComponentInChildren<WinScene>(true); }
 
   engine::Engine engine;
   Tolvan::AudioManager* audio = nullptr;
-  SimpleGoogleAnalytics* analytics = nullptr;
+  RecordingAnalytics* analytics = nullptr;
   LevelConfig* config = nullptr;
   engine::SceneObject* controls = nullptr;
   GameState* state = nullptr;

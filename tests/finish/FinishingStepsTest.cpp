@@ -25,7 +25,7 @@ std::ostream& operator<<(std::ostream& out, const Sent& s) {
   return out << "{" << static_cast<int>(s.type) << ", '" << s.value << "', '" << s.extraCategory << "'}";
 }
 
-std::vector<Sent> AsSent(const std::vector<SimpleGoogleAnalytics::TrackedEvent>& events) {
+std::vector<Sent> AsSent(const std::vector<RecordingAnalytics::TrackedEvent>& events) {
   std::vector<Sent> sent;
   for (const auto& e : events) sent.push_back({e.type, e.value, e.extraCategory});
   return sent;
