@@ -93,16 +93,6 @@ struct Level {
   std::vector<Vector3> positions;
 };
 
-void BM_TrafficMap(benchmark::State& state) {
-  Level level(int(state.range(0)));
-  for (auto _ : state) {
-    level.mapper->UpdateMaps(level.mapper->blorinMaps);
-    benchmark::DoNotOptimize(level.mapper->blorinMaps.front()->distFront);
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_TrafficMap)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
-
 // Seconds per call of round, over enough calls to fill a fifth of a second.
 template <class Round>
 double SecondsPerRound(Round&& round) {
@@ -117,6 +107,22 @@ double SecondsPerRound(Round&& round) {
   } while (elapsed < 0.2);
   return elapsed / double(rounds);
 }
+
+void BM_TrafficMap(benchmark::State& state) {
+  Level level(int(state.range(0)));
+  for (auto _ : state) {
+    level.mapper->UpdateMaps(level.mapper->blorinMaps);
+    benchmark::DoNotOptimize(level.mapper->blorinMaps.front()->distFront);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  // Against comparing every pair of creatures, which gives the same distances.
+  auto& maps = level.mapper->blorinMaps;
+  const double searched = SecondsPerRound([&] { level.mapper->UpdateMaps(maps); });
+  const double paired = SecondsPerRound([&] { level.mapper->UpdateMapsByPairs(maps); });
+  state.counters["pairs_ms"] = paired * 1e3;
+  state.counters["x_faster_than_pairs"] = paired / searched;
+}
+BENCHMARK(BM_TrafficMap)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // One query per creature, as the path followers ask every physics step; the counter is the time
 // of the same queries by the scan over every segment, divided by the time through the index.
