@@ -21,7 +21,7 @@ bool SameSegment(const std::optional<WaySegment>& a, const std::optional<WaySegm
 
 // Random graphs on a coarse lattice, so that equal distances (ties) are common: some way points
 // hang from traps that move and turn, and way points are switched off and on between queries in
-// every way a level does it. Every indexed query must give what the scan gives, bit for bit.
+// every way a level does it, or destroyed. Every indexed query must give what the scan gives, bit for bit.
 class SegmentIndexTest : public GraphTest, public ::testing::WithParamInterface<unsigned> {
  protected:
   float Lattice(int range) { return float(std::uniform_int_distribution<int>(-range, range)(rng)) * 0.5f; }
@@ -53,7 +53,7 @@ class SegmentIndexTest : public GraphTest, public ::testing::WithParamInterface<
   }
 
   void Mutate() {
-    switch (rng() % 7) {
+    switch (rng() % 8) {
       case 0:
         traps[rng() % traps.size()]->Translate({Lattice(2), 0.0f, Lattice(2)}, true);
         break;
@@ -76,6 +76,14 @@ class SegmentIndexTest : public GraphTest, public ::testing::WithParamInterface<
       case 5: {
         engine::SceneObject* o = points[rng() % points.size()]->sceneObject();
         o->SetActive(!o->activeSelf());
+        break;
+      }
+      case 6: {
+        // Gone in play: the segments keep an empty end, which the scan reports on every query.
+        if (points.size() <= 2 || rng() % 4 != 0) break;
+        const size_t i = rng() % points.size();
+        engine::Object::DestroyImmediate(points[i]->sceneObject());
+        points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
         break;
       }
       default: {
