@@ -451,12 +451,21 @@ class LevelReporter {
  private:
   static std::string Name(BlorinInGame* blorin) { return blorin ? blorin->sceneObject()->name() : std::string("?"); }
 
-  static GameSubstates* Substates() {
+  // Looked up again only when the scene changes or the one found is gone: a look through the
+  // whole scene every frame costs more than the level's own frame.
+  GameSubstates* Substates() {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     if (!scene) return nullptr;
-    auto found = scene->FindComponents<GameSubstates>(true);
-    return found.empty() ? nullptr : found.front();
+    if (scene != substatesScene_ || !substates_) {
+      auto found = scene->FindComponents<GameSubstates>(true);
+      substates_ = found.empty() ? nullptr : found.front();
+      substatesScene_ = scene;
+    }
+    return substates_.get();
   }
+
+  engine::Ref<GameSubstates> substates_;
+  const engine::Scene* substatesScene_ = nullptr;
 
   void Line(const std::string& what) {
     char time[32];

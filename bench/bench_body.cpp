@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -67,14 +68,61 @@ void GameLayers() {
     engine::LayerMask::SetLayerName(layer, std::string(Tolvan::Layers::LayerToName(layer)));
 }
 
+// Moves its body as a walking creature would, with nothing else.
+class BareWalker : public engine::Behaviour {
+ public:
+  ENGINE_TYPE(BareWalker, engine::Behaviour)
+  engine::Rigidbody* body = nullptr;
+
+ protected:
+  void FixedUpdate() override { body->SetVelocity({1.5f, body->velocity().y, 0.0f}); }
+};
+
+// The same bodies (capsule, rotation frozen, same floor) moved at the walking speed by a plain
+// behaviour, settled as the creatures are.
+void BareBodies(engine::Engine& engine, int count) {
+  OneStepFrames(engine);
+  Floor(count);
+  for (int i = 0; i < count; ++i) {
+    auto* o = engine::SceneObject::Create("Body");
+    o->SetLayer(8);
+    o->transform()->SetPosition(StartOf(i));
+    auto* capsule = o->AddComponent<engine::CapsuleCollider>();
+    capsule->SetRadius(0.25f);
+    capsule->SetHeight(1.0f);
+    capsule->SetCenter({0.0f, 0.5f, 0.0f});
+    auto* body = o->AddComponent<engine::Rigidbody>();
+    body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+    o->AddComponent<BareWalker>()->body = body;
+  }
+  engine.RunFrames(53);
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Seconds per step of the bare bodies, over a fifth of a second of steps.
+double BareStepSeconds(int count) {
+  engine::Engine engine;
+  BareBodies(engine, count);
+  const auto start = std::chrono::steady_clock::now();
+  long steps = 0;
+  do {
+    engine.Step();
+    ++steps;
+  } while (SecondsSince(start) < 0.2);
+  return SecondsSince(start) / double(steps);
+}
+
 // Creatures of the template walking their lanes: per physics step each runs its floor rays, its
 // walking state and its path follower, then the physics world steps. Animators are switched off:
 // they run per frame, not per physics step.
-void BM_WalkingCreatures(benchmark::State& state) {
+// Returns the seconds per timed step.
+double WalkingCreatures(benchmark::State& state, int count) {
   engine::Engine engine;
   OneStepFrames(engine);
   GameLayers();
-  const int count = int(state.range(0));
   Floor(count);
   std::vector<WayPoint*> points;
   Lanes(count, points);
@@ -93,45 +141,32 @@ void BM_WalkingCreatures(benchmark::State& state) {
   engine.RunFrames(3);
   for (Character* c : creatures) c->OnAppearingPipeExit();
   engine.RunFrames(50);
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) engine.Step();
+  const double stepSeconds = SecondsSince(start) / double(state.iterations());
   state.SetItemsProcessed(state.iterations() * count);
   // How many were still on their way at the end: the measured steps were walking steps.
   int walking = 0;
   for (Character* c : creatures)
     if (engine::Magnitude(engine::Planar(c->rigidBody()->velocity())) > 1.0f) ++walking;
   state.counters["walking"] = walking;
+  return stepSeconds;
 }
 
-// Moves its body as a walking creature would, with nothing else.
-class BareWalker : public engine::Behaviour {
- public:
-  ENGINE_TYPE(BareWalker, engine::Behaviour)
-  engine::Rigidbody* body = nullptr;
+// x_bare: the step's time over that of the same bodies bare, measured in the same run.
+void BM_WalkingCreatures(benchmark::State& state) {
+  const int count = int(state.range(0));
+  const double step = WalkingCreatures(state, count);
+  const double bare = BareStepSeconds(count);
+  state.counters["bare_us"] = bare * 1e6;
+  state.counters["x_bare"] = step / bare;
+}
 
- protected:
-  void FixedUpdate() override { body->SetVelocity({1.5f, body->velocity().y, 0.0f}); }
-};
-
-// The same bodies (capsule, rotation frozen, same floor) moved at the walking speed by a plain
-// behaviour: the physics step alone.
+// The bare bodies on their own: the physics step alone.
 void BM_BareBodies(benchmark::State& state) {
   engine::Engine engine;
-  OneStepFrames(engine);
   const int count = int(state.range(0));
-  Floor(count);
-  for (int i = 0; i < count; ++i) {
-    auto* o = engine::SceneObject::Create("Body");
-    o->SetLayer(8);
-    o->transform()->SetPosition(StartOf(i));
-    auto* capsule = o->AddComponent<engine::CapsuleCollider>();
-    capsule->SetRadius(0.25f);
-    capsule->SetHeight(1.0f);
-    capsule->SetCenter({0.0f, 0.5f, 0.0f});
-    auto* body = o->AddComponent<engine::Rigidbody>();
-    body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
-    o->AddComponent<BareWalker>()->body = body;
-  }
-  engine.RunFrames(53);
+  BareBodies(engine, count);
   for (auto _ : state) engine.Step();
   state.SetItemsProcessed(state.iterations() * count);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "creatures/CharacterStates.h"
+#include "creatures/PathMapper.h"
 #include "creatures/Walking.h"
 #include "engine/core/Core.h"
 #include "engine/data/JsonFile.h"
@@ -188,6 +189,19 @@ int Walkers() {
   return walking;
 }
 
+// Every creature in the level's traffic map, whether or not the level registers them itself.
+void RegisterWithTrafficMap() {
+  PathMapper* mapper = Find<PathMapper>();
+  if (!mapper) return;
+  for (BlorinInGame* blorin : engine::SceneManager::GetActiveScene()->FindComponents<BlorinInGame>(false))
+    if (!mapper->GetMap(blorin->transform())) mapper->RegisterBlorin(blorin);
+}
+
+int InTrafficMap() {
+  PathMapper* mapper = Find<PathMapper>();
+  return mapper ? int(mapper->blorinMaps.size()) : 0;
+}
+
 // Creatures on the move at walking speed, not held up by their neighbours.
 int Moving() {
   int moving = 0;
@@ -220,7 +234,8 @@ class BenchRun {
 };
 
 // One engine frame of the level while the creatures walk: their states, path followers, floor
-// rays and bodies, the physics step, the roster and substates, the cameras and the UI.
+// rays and bodies, the traffic map, the physics step, the roster and substates, the cameras and
+// the UI.
 void BM_LevelFrame(benchmark::State& state) {
   const int creatures = int(state.range(0));
   BenchRun run;
@@ -265,9 +280,11 @@ void BM_LevelFrame(benchmark::State& state) {
     state.SkipWithError("the creatures did not all come out walking");
     return;
   }
+  RegisterWithTrafficMap();
   for (auto _ : state) engine.Step();
   state.SetItemsProcessed(state.iterations() * creatures);
   state.counters["setup_frames"] = frames;
+  state.counters["in_traffic_map"] = InTrafficMap();
   // Still walking and still in play at the end: the timed frames were walking frames.
   state.counters["walking"] = Walkers();
   state.counters["moving"] = Moving();

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -92,6 +93,21 @@ struct Level {
   std::vector<Vector3> positions;
 };
 
+// Seconds per call of round, over enough calls to fill a fifth of a second.
+template <class Round>
+double SecondsPerRound(Round&& round) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  long rounds = 0;
+  double elapsed = 0.0;
+  do {
+    round();
+    ++rounds;
+    elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+  } while (elapsed < 0.2);
+  return elapsed / double(rounds);
+}
+
 void BM_TrafficMap(benchmark::State& state) {
   Level level(int(state.range(0)));
   for (auto _ : state) {
@@ -99,23 +115,60 @@ void BM_TrafficMap(benchmark::State& state) {
     benchmark::DoNotOptimize(level.mapper->blorinMaps.front()->distFront);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
+  // Against comparing every pair of creatures, which gives the same distances.
+  auto& maps = level.mapper->blorinMaps;
+  const double searched = SecondsPerRound([&] { level.mapper->UpdateMaps(maps); });
+  const double paired = SecondsPerRound([&] { level.mapper->UpdateMapsByPairs(maps); });
+  state.counters["pairs_ms"] = paired * 1e3;
+  state.counters["x_faster_than_pairs"] = paired / searched;
 }
 BENCHMARK(BM_TrafficMap)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// One nearest-segment query per creature, as the path followers ask every physics step.
-void BM_NearestSegment(benchmark::State& state) {
+// One query per creature, as the path followers ask every physics step; the counter is the time
+// of the same queries by the scan over every segment, divided by the time through the index.
+template <class Query>
+void NearestSegments(benchmark::State& state, Query query) {
   Level level(int(state.range(0)));
   std::optional<bw::WaySegment> segment;
   Vector3 point;
-  for (auto _ : state) {
+  auto round = [&](bool scan) {
     for (const Vector3& p : level.positions) {
-      level.manager->GetNearestWaySegmentAndPoint(p, segment, point, bw::WayPoint::WalkableBy::Blorin);
+      query(*level.manager, scan, p, segment, point);
       benchmark::DoNotOptimize(point);
     }
-  }
+  };
+  for (auto _ : state) round(false);
   state.SetItemsProcessed(state.iterations() * state.range(0));
+  const double indexed = SecondsPerRound([&] { round(false); });
+  const double scan = SecondsPerRound([&] { round(true); });
+  state.counters["scan_us"] = scan * 1e6 / double(level.positions.size());
+  state.counters["x_faster_than_scan"] = scan / indexed;
+}
+
+void BM_NearestSegment(benchmark::State& state) {
+  NearestSegments(state, [](const bw::PathManager& pm, bool scan, const Vector3& p,
+                            std::optional<bw::WaySegment>& segment, Vector3& point) {
+    if (scan)
+      pm.ScanNearestWaySegmentAndPoint(p, segment, point, bw::WayPoint::WalkableBy::Blorin);
+    else
+      pm.GetNearestWaySegmentAndPoint(p, segment, point, bw::WayPoint::WalkableBy::Blorin);
+  });
 }
 BENCHMARK(BM_NearestSegment)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The directional query with the path follower's search radius (the default), heading along x.
+void BM_DirectionalNearestSegment(benchmark::State& state) {
+  NearestSegments(state, [](const bw::PathManager& pm, bool scan, const Vector3& p,
+                            std::optional<bw::WaySegment>& segment, Vector3& point) {
+    constexpr float kRadius = 1.0f;
+    const Vector3 direction(1.0f, 0.0f, 0.0f);
+    if (scan)
+      pm.ScanNearestWaySegmentAndPoint(p, direction, kRadius, segment, point, bw::WayPoint::WalkableBy::Blorin);
+    else
+      pm.GetNearestWaySegmentAndPoint(p, direction, kRadius, segment, point, bw::WayPoint::WalkableBy::Blorin);
+  });
+}
+BENCHMARK(BM_DirectionalNearestSegment)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // One route search from corner to corner, the longest in the grid.
 void BM_RouteSearch(benchmark::State& state) {

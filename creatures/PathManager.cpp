@@ -74,6 +74,7 @@ void PathManager::BuildSegments() {
     engine::Debug::LogError("Null Waypoints found. NO NULL WAYPOINTS ALLOWED AT THIS POINT.");
     CleanWaypoints();
   }
+  _index.Reset(_segments);
 }
 
 void PathManager::CleanWaypoints() {
@@ -164,6 +165,19 @@ WayPoint* PathManager::GetNextWayPoint(WayPoint* currWayPoint, const Vector3& cu
 
 void PathManager::GetNearestWaySegmentAndPoint(const Vector3& pos, std::optional<WaySegment>& pathSegment,
                                                Vector3& pathPoint, WayPoint::WalkableBy walkableBy) const {
+  if (!_index.Refresh()) {
+    ScanNearestWaySegmentAndPoint(pos, pathSegment, pathPoint, walkableBy);
+    return;
+  }
+  pathSegment.reset();
+  pathPoint = pos;
+  const int best =
+      _index.Nearest(pos, [&](size_t s) { return IsUsable(_segments[s], walkableBy); }, pathPoint);
+  if (best >= 0) pathSegment = _segments[static_cast<size_t>(best)];
+}
+
+void PathManager::ScanNearestWaySegmentAndPoint(const Vector3& pos, std::optional<WaySegment>& pathSegment,
+                                                Vector3& pathPoint, WayPoint::WalkableBy walkableBy) const {
   pathSegment.reset();
   pathPoint = pos;
   const WaySegment* best = nullptr;
@@ -182,27 +196,16 @@ void PathManager::GetNearestWaySegmentAndPoint(const Vector3& pos, std::optional
   if (best) pathSegment = *best;
 }
 
-void PathManager::GetNearestWaySegmentAndPoint(const Vector3& pos, const Vector3& direction, float maxDistance,
-                                               std::optional<WaySegment>& pathSegment, Vector3& pathPoint,
-                                               WayPoint::WalkableBy walkableBy) const {
-  pathSegment.reset();
-  pathPoint = pos;
-  std::vector<const WaySegment*> candidates;
-  for (const auto& segment : _segments) {
-    if (!IsUsable(segment, walkableBy)) continue;
-    const Vector3 p1 = segment.wp1->position();
-    const Vector3 p2 = segment.wp2->position();
-    const Vector3 q = engine::Geometry::ProjectPointOnSegment(p1, p2, pos);
-    if (!(engine::Distance(pos, q) < maxDistance)) continue;
-    // Only an exactly horizontal segment is held to the height band; sloped ones always pass.
-    const float height = engine::Angle(p1 - p2, engine::Vec3::up) == 90.0f ? p1.y - pos.y : 0.0f;
-    if (!(height < maxDistanceBetweenSelectableSegmentAndCharacterPlane)) continue;
-    candidates.push_back(&segment);
-  }
-  if (candidates.size() <= 2) {
-    GetNearestWaySegmentAndPoint(pos, pathSegment, pathPoint, walkableBy);
-    return;
-  }
+bool PathManager::IsJoinCandidate(const Vector3& p1, const Vector3& p2, const Vector3& pos, float maxDistance) const {
+  const Vector3 q = engine::Geometry::ProjectPointOnSegment(p1, p2, pos);
+  if (!(engine::Distance(pos, q) < maxDistance)) return false;
+  // Only an exactly horizontal segment is held to the height band; sloped ones always pass.
+  const float height = engine::Angle(p1 - p2, engine::Vec3::up) == 90.0f ? p1.y - pos.y : 0.0f;
+  return height < maxDistanceBetweenSelectableSegmentAndCharacterPlane;
+}
+
+const WaySegment* PathManager::BestAligned(const std::vector<const WaySegment*>& candidates, const Vector3& pos,
+                                           const Vector3& direction) {
   const WaySegment* best = nullptr;
   float bestScore = 0.0f;
   for (const WaySegment* segment : candidates) {
@@ -215,7 +218,45 @@ void PathManager::GetNearestWaySegmentAndPoint(const Vector3& pos, const Vector3
       bestScore = score;
     }
   }
-  pathSegment = *best;
+  return best;
+}
+
+void PathManager::GetNearestWaySegmentAndPoint(const Vector3& pos, const Vector3& direction, float maxDistance,
+                                               std::optional<WaySegment>& pathSegment, Vector3& pathPoint,
+                                               WayPoint::WalkableBy walkableBy) const {
+  if (!_index.Refresh()) {
+    ScanNearestWaySegmentAndPoint(pos, direction, maxDistance, pathSegment, pathPoint, walkableBy);
+    return;
+  }
+  pathSegment.reset();
+  pathPoint = pos;
+  std::vector<const WaySegment*> candidates;
+  _index.Near(pos, maxDistance, _near);
+  for (const size_t s : _near)
+    if (IsUsable(_segments[s], walkableBy) && IsJoinCandidate(_index.Start(s), _index.End(s), pos, maxDistance))
+      candidates.push_back(&_segments[s]);
+  if (candidates.size() <= 2) {
+    GetNearestWaySegmentAndPoint(pos, pathSegment, pathPoint, walkableBy);
+    return;
+  }
+  pathSegment = *BestAligned(candidates, pos, direction);
+}
+
+void PathManager::ScanNearestWaySegmentAndPoint(const Vector3& pos, const Vector3& direction, float maxDistance,
+                                                std::optional<WaySegment>& pathSegment, Vector3& pathPoint,
+                                                WayPoint::WalkableBy walkableBy) const {
+  pathSegment.reset();
+  pathPoint = pos;
+  std::vector<const WaySegment*> candidates;
+  for (const auto& segment : _segments)
+    if (IsUsable(segment, walkableBy) &&
+        IsJoinCandidate(segment.wp1->position(), segment.wp2->position(), pos, maxDistance))
+      candidates.push_back(&segment);
+  if (candidates.size() <= 2) {
+    ScanNearestWaySegmentAndPoint(pos, pathSegment, pathPoint, walkableBy);
+    return;
+  }
+  pathSegment = *BestAligned(candidates, pos, direction);
 }
 
 std::vector<WayPoint*> PathManager::GetSourceWaypointsOf(const WayPoint* targetWP) const {

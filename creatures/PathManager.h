@@ -5,6 +5,7 @@
 #include "creatures/AStarWaypointPathFinder.h"
 #include "creatures/WayPoint.h"
 #include "creatures/WaySegment.h"
+#include "creatures/WaySegmentIndex.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
@@ -19,7 +20,8 @@ class Character;
 
 // The level's way-point graph. On creation it collects the scene's way points and builds the
 // undirected segments from their links; it then answers where a creature walks next and which
-// segment lies nearest. Every query reads the way points' flags and positions afresh.
+// segment lies nearest. Every query reads the way points' flags afresh; nearest-segment queries
+// go through an index that follows the way points' positions and answers as the scans do.
 class PathManager : public engine::Behaviour {
   ENGINE_TYPE(PathManager, engine::Behaviour)
 
@@ -45,6 +47,12 @@ class PathManager : public engine::Behaviour {
   void GetNearestWaySegmentAndPoint(const engine::Vector3& pos, const engine::Vector3& direction, float maxDistance,
                                     std::optional<WaySegment>& pathSegment, engine::Vector3& pathPoint,
                                     WayPoint::WalkableBy walkableBy) const;
+  // The same two queries by a scan over every segment in order: what the index must match.
+  void ScanNearestWaySegmentAndPoint(const engine::Vector3& pos, std::optional<WaySegment>& pathSegment,
+                                     engine::Vector3& pathPoint, WayPoint::WalkableBy walkableBy) const;
+  void ScanNearestWaySegmentAndPoint(const engine::Vector3& pos, const engine::Vector3& direction, float maxDistance,
+                                     std::optional<WaySegment>& pathSegment, engine::Vector3& pathPoint,
+                                     WayPoint::WalkableBy walkableBy) const;
 
   // Every way point that links to targetWP, in the order of _allWayPoints.
   std::vector<WayPoint*> GetSourceWaypointsOf(const WayPoint* targetWP) const;
@@ -75,6 +83,12 @@ class PathManager : public engine::Behaviour {
                          bool joininPath, Character* character);
   // Usable by a query: active, and at least one end walkable by the walker kind.
   static bool IsUsable(const WaySegment& segment, WayPoint::WalkableBy walkableBy);
+  // Within maxDistance of pos and, for an exactly horizontal segment, the height band.
+  bool IsJoinCandidate(const engine::Vector3& p1, const engine::Vector3& p2, const engine::Vector3& pos,
+                       float maxDistance) const;
+  // Of three or more candidates, in segment order, the best aligned with direction.
+  static const WaySegment* BestAligned(const std::vector<const WaySegment*>& candidates, const engine::Vector3& pos,
+                                       const engine::Vector3& direction);
   std::vector<WayPoint*> FindSceneWayPoints() const;
   void BuildSegments();
   void CleanWaypoints();
@@ -82,6 +96,8 @@ class PathManager : public engine::Behaviour {
 
   std::vector<engine::Ref<WayPoint>> _allWayPoints;
   std::vector<WaySegment> _segments;
+  mutable WaySegmentIndex _index;
+  mutable std::vector<size_t> _near;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

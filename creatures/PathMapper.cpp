@@ -7,6 +7,7 @@
 #include "creatures/CharacterStates.h"
 #include "creatures/PathFinder.h"
 #include "creatures/PathManager.h"
+#include "creatures/TrafficSearch.h"
 #include "creatures/Walking.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
@@ -36,15 +37,6 @@ float Manhattan(const Vector3& a, const Vector3& b) {
   return std::fabs(a.x - b.x) + std::fabs(a.y - b.y) + std::fabs(a.z - b.z);
 }
 
-float PlanarManhattan(const Vector3& a, const Vector3& b) { return std::fabs(a.x - b.x) + std::fabs(a.z - b.z); }
-
-bool LinksTo(const WayPoint* from, const WayPoint* to) {
-  for (const auto& link : from->_linkedWayPoints)
-    if (link.get() == to) return true;
-  return false;
-}
-
-bool HasBothEnds(const std::optional<WaySegment>& segment) { return segment && segment->wp1 && segment->wp2; }
 
 // Active itself and through all its parents. While a scene is being brought in, the roots after
 // the one being woken are not active in the hierarchy yet, though they belong to the scene.
@@ -63,6 +55,30 @@ std::vector<T*> FindInScene(const engine::Scene& scene) {
 }
 
 }  // namespace
+
+PathMapper::PathMapper() : _search(std::make_unique<TrafficSearch>()) {}
+PathMapper::~PathMapper() = default;
+
+float PathMapper::PlanarManhattan(const Vector3& a, const Vector3& b) {
+  return std::fabs(a.x - b.x) + std::fabs(a.z - b.z);
+}
+
+bool PathMapper::LinksTo(const WayPoint* from, const WayPoint* to) {
+  for (const auto& link : from->_linkedWayPoints)
+    if (link.get() == to) return true;
+  return false;
+}
+
+bool PathMapper::HasBothEnds(const std::optional<WaySegment>& segment) {
+  return segment && segment->wp1 && segment->wp2;
+}
+
+bool PathMapper::IsMeasured(const CharacterMap& map) {
+  const PathFinder* pathFinder = map.pathFinder.get();
+  const CharacterStates* states = map.states.get();
+  // Standing, falling and hurt creatures see nobody.
+  return pathFinder && states && states->IsInState<Walking>() && pathFinder->_targetWayPoint;
+}
 
 void PathMapper::Awake() {
   engine::Behaviour::Awake();
@@ -169,9 +185,7 @@ void PathMapper::RemoveMap(CharacterMaps& maps, Character* character) {
   engine::Debug::LogWarning("Trying to remove an unexisting characterMap.");
 }
 
-void PathMapper::UpdateMaps(CharacterMaps& maps) {
-  // Way points may have moved since the last update.
-  _waysFrom.clear();
+void PathMapper::PlaceMaps(CharacterMaps& maps) {
   PathManager* pm = pathManager();
   for (size_t i = 0; i < maps.size();) {
     CharacterMap& map = *maps[i];
@@ -187,6 +201,19 @@ void PathMapper::UpdateMaps(CharacterMaps& maps) {
     }
     ++i;
   }
+}
+
+void PathMapper::UpdateMaps(CharacterMaps& maps) {
+  PlaceMaps(maps);
+  _search->Measure(maps, pathManager());
+  for (const auto& map : maps)
+    if (IsMeasured(*map)) MeasureDeadEndBehind(*map);
+}
+
+void PathMapper::UpdateMapsByPairs(CharacterMaps& maps) {
+  // Way points may have moved since the last update.
+  _waysFrom.clear();
+  PlaceMaps(maps);
   for (const auto& map : maps) UpdateBlorinMapDistances(maps, *map);
 }
 
@@ -195,10 +222,7 @@ void PathMapper::UpdateBlorinMapDistances(CharacterMaps& maps, CharacterMap& cha
   characterMap.distBack = engine::kInfinity;
   characterMap.obstacleFront.reset();
   characterMap.obstacleBack.reset();
-  const PathFinder* pathFinder = characterMap.pathFinder.get();
-  const CharacterStates* states = characterMap.states.get();
-  // Standing, falling and hurt creatures see nobody.
-  if (!pathFinder || !states || !states->IsInState<Walking>() || !pathFinder->_targetWayPoint) return;
+  if (!IsMeasured(characterMap)) return;
   for (const auto& other : maps) {
     if (other.get() == &characterMap) continue;
     const engine::Transform* trans = other->trans.get();
@@ -206,7 +230,11 @@ void PathMapper::UpdateBlorinMapDistances(CharacterMaps& maps, CharacterMap& cha
     if (!(engine::Distance(trans->position(), other->nearestPoint) < kMaxDistanceToGraph)) continue;
     ComputeWayToBlorin(characterMap, *other);
   }
-  const WayPoint* source = pathFinder->_srcWayPoint.get();
+  MeasureDeadEndBehind(characterMap);
+}
+
+void PathMapper::MeasureDeadEndBehind(CharacterMap& characterMap) const {
+  const WayPoint* source = characterMap.pathFinder->_srcWayPoint.get();
   if (!source || source->_linkedWayPoints.size() != 1 || IsNearJumpBlock(source)) return;
   if (const Platform* platform = source->GetComponentInParent<Platform>();
       platform && platform->_type == PlatformType::Void)

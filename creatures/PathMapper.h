@@ -22,6 +22,7 @@ class Character;
 class CharacterStates;
 class PathFinder;
 class PathManager;
+class TrafficSearch;
 
 // The level's traffic map: one record per creature in play, player creatures and viruses apart.
 // Every frame it measures, for each walking creature, the distance along the way-point graph to
@@ -52,6 +53,9 @@ class PathMapper : public engine::Behaviour {
   // Creatures farther than this from the graph are not measured against.
   static constexpr float kMaxDistanceToGraph = 1.0f;
 
+  PathMapper();
+  ~PathMapper() override;
+
   // Followed on the play events; they take any character so that a bare one can be registered.
   void RegisterBlorin(Character* blorin);
   void RegisterVirus(Character* virus);
@@ -62,11 +66,18 @@ class PathMapper : public engine::Behaviour {
   void CreateNewCharacterMap(CharacterMaps& maps, Character* character);
   void RemoveMap(CharacterMaps& maps, Character* character);
   void UpdateMaps(CharacterMaps& maps);
+  // What UpdateMaps gives, by comparing every pair of creatures: the reference for its search.
+  void UpdateMapsByPairs(CharacterMaps& maps);
   void UpdateBlorinMapDistances(CharacterMaps& maps, CharacterMap& characterMap);
   void ComputeWayToBlorin(CharacterMap& blorinMapFrom, const CharacterMap& blorinMapTo);
   using WaySummary = AStarWaypointPathFinder::WaySummary;
   // The way with fewer way points, way2 on a tie; the one that exists when the other does not.
   static const WaySummary* GetShortestWay(const WaySummary* way1, const WaySummary* way2);
+  // Walking towards a way point: measured against the others.
+  static bool IsMeasured(const CharacterMap& map);
+  static bool HasBothEnds(const std::optional<WaySegment>& segment);
+  static bool LinksTo(const WayPoint* from, const WayPoint* to);
+  static float PlanarManhattan(const engine::Vector3& a, const engine::Vector3& b);
   // The record of a creature's placement, from either list; null when there is none.
   CharacterMap* GetMap(const engine::Transform* trans) const;
 
@@ -91,9 +102,13 @@ class PathMapper : public engine::Behaviour {
   // The route searches of one update, one per way point walked to: every pair of creatures
   // whose walker heads to the same way point shares it.
   const AStarWaypointPathFinder::WaysFrom& RoutesFrom(WayPoint* target);
+  // Drops the records of destroyed creatures and places the others on the graph.
+  void PlaceMaps(CharacterMaps& maps);
+  void MeasureDeadEndBehind(CharacterMap& characterMap) const;
 
   engine::Ref<PathManager> _pathManager;
   std::unordered_map<const WayPoint*, AStarWaypointPathFinder::WaysFrom> _waysFrom;
+  std::unique_ptr<TrafficSearch> _search;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

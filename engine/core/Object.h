@@ -36,10 +36,15 @@ class Object {
   // Deferred to the end of the frame (or to `delay` seconds of game time from now).
   static void Destroy(Object* object, float delay = 0.0f);
   static void DestroyImmediate(Object* object);
+  // Rises each time an object dies: caches of raw pointers check it before trusting them.
+  static uint64_t destroyedCount() { return destroyedCount_; }
 
  protected:
   // Called by the engine as the object dies: its Refs read empty from here on.
-  void ClearHandle() { handle_->object = nullptr; }
+  void ClearHandle() {
+    handle_->object = nullptr;
+    ++destroyedCount_;
+  }
 
  private:
   friend class Engine;
@@ -47,6 +52,7 @@ class Object {
   virtual void DestroyNow() = 0;
   std::shared_ptr<ObjectHandle> handle_;
   uint64_t id_;
+  static inline uint64_t destroyedCount_ = 0;
 };
 
 }  // namespace engine

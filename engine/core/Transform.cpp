@@ -17,6 +17,7 @@ glm::vec3 SafeInverse(const glm::vec3& s) {
 
 void Transform::Touched() {
   hasChanged = true;
+  if (watchers_ > 0) ++watchedStamp_;
   if (Engine::HasCurrent()) Engine::Current().TransformWritten();
 }
 

@@ -58,12 +58,20 @@ class Transform final : public Component {
 
   bool hasChanged = true;
 
+  // A watched transform bumps watchedStamp() on every write to it (local values or parent), so
+  // that a cache derived from a few transforms can tell in one comparison that none of them moved.
+  void Watch() { ++watchers_; }
+  void Unwatch() { --watchers_; }
+  static uint64_t watchedStamp() { return watchedStamp_; }
+
  private:
   friend class SceneObject;
   void Touched();
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  int watchers_ = 0;
+  static inline uint64_t watchedStamp_ = 0;
 };
 
 }  // namespace engine
