@@ -12,7 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Reflector.h"
 #include "engine/render/RenderModule.h"
-#include "engine/render/Screen.h"
+#include "engine/core/Application.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Screen.h"
+#include "engine/core/Application.h"
 
 namespace engine {
 
@@ -29,7 +29,6 @@ class RenderModule : public EngineModule {
     float fogStart = 0.0f;
     float fogEnd = 300.0f;
     glm::vec4 ambient{0.35f, 0.35f, 0.4f, 1.0f};
-    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
   };
   Settings settings;
 
