@@ -9,7 +9,9 @@
 #include "engine/core/Core.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/SceneFiles.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/ScreenCapture.h"
 #include "framework/core/Layers.h"
 #include "framework/core/NonPersistentSingleton.h"
 #include "framework/core/Timer.h"
@@ -56,10 +58,11 @@ void PrintHelp(std::ostream& out) {
          "\n"
          "Usage:\n"
          "  blorins --help\n"
-         "  blorins run SCENE [--frames N] [--data-dir DIR] [--seed N]\n"
+         "  blorins run SCENE [--frames N] [--data-dir DIR] [--seed N] [--shot F:FILE.png ...]\n"
          "      Loads content/scenes/SCENE.json, runs N frames (default 300) or until the app\n"
          "      quits, and prints the log.\n"
          "  blorins play LEVEL [--frames N] [--data-dir DIR] [--seed N] [--tap F:C ...]\n"
+         "               [--shot F:FILE.png ...]\n"
          "      Boots, enters the level LEVEL of the world that lists it through the game session,\n"
          "      plays it with nobody at the controls for at most N frames (default 9000), prints a\n"
          "      line for each level event and ends with the score parts and\n"
@@ -73,6 +76,12 @@ void PrintHelp(std::ostream& out) {
          "  --seed N       seed of the engine's random source (default 0)\n"
          "  --tap F:C      play: the player taps the widget of control C at frame F (pressed in\n"
          "                 frame F, let go in the next); may be given more than once\n"
+         "  --shot F:FILE  after frame F, writes what the main camera sees as a PNG picture of the\n"
+         "                 screen's size (1280 x 720), drawn by the software rasteriser; may be\n"
+         "                 given more than once\n"
+         "\n"
+         "Sound: there is no sound device; audio plays on the stepped clock into nothing, and run's\n"
+         "summary counts the sounds started.\n"
          "\n"
          "Exit codes: 0 done (play: the level reached a result), 2 bad command line or a scene or\n"
          "level that cannot be loaded, 3 (play) the frames ran out before the level's result.\n";
@@ -127,6 +136,15 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
         return std::nullopt;
       }
       o.taps.push_back({f, int(control)});
+    } else if (a == "--shot") {
+      if (!value(v)) return std::nullopt;
+      const size_t colon = v.find(':');
+      long f = 0;
+      if (colon == std::string::npos || !ParseNumber(v.substr(0, colon), f) || f < 1 || colon + 1 == v.size()) {
+        error = "--shot needs FRAME:FILE.png, a frame of at least 1 and a file, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.shots.push_back({f, v.substr(colon + 1)});
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a.rfind("--", 0) == 0) {
@@ -167,6 +185,17 @@ void PrepareEngine(engine::Engine& engine) {
   Tolvan::Layers::RegisterPhysicsLayers();
 }
 
+// Writes the pictures asked for after this frame; a picture that cannot be written is reported
+// and the run goes on.
+void Shoot(const std::vector<RunnerOptions::Shot>& shots, long frame, std::ostream& err) {
+  for (const RunnerOptions::Shot& shot : shots) {
+    if (shot.frame != frame) continue;
+    std::string error;
+    if (!engine::ScreenCapture::WriteMainCameraPng(shot.file, error))
+      err << "error: no picture at frame " << frame << " (" << shot.file << "): " << error << "\n";
+  }
+}
+
 // Loads a scene at once, echoing the log while it builds; false with the first error line.
 bool LoadWithLog(const std::string& scene, std::string& loadError) {
   int sink = engine::Debug::AddSink([&](const engine::LogLine& line) {
@@ -201,6 +230,7 @@ int RunScene(const RunnerOptions& options, std::ostream& out, std::ostream& err)
   while (ran < frames && !engine.quitRequested) {
     engine.Step();
     ++ran;
+    Shoot(options.shots, ran, err);
   }
   auto* scene = engine::SceneManager::GetActiveScene();
   int objects = 0, active = 0;
@@ -216,7 +246,8 @@ int RunScene(const RunnerOptions& options, std::ostream& out, std::ostream& err)
       << (scene ? scene->name() : "") << "': " << objects << " objects, " << active << " active, "
       << engine::SceneManager::dontDestroyOnLoadScene()->rootCount() << " kept across scene loads; "
       << "target frame rate " << engine::Application::targetFrameRate() << ", screen sleep "
-      << (engine::Screen::sleepTimeout() == engine::Screen::NeverSleep ? "never" : "system") << "\n";
+      << (engine::Screen::sleepTimeout() == engine::Screen::NeverSleep ? "never" : "system") << "; "
+      << engine::AudioModule::Get().playsStarted() << " sounds started, none heard\n";
   return kExitOk;
 }
 
@@ -399,6 +430,7 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
     Tap(options.taps, frame, reporter);
     engine.Step();
     reporter.AfterFrame();
+    Shoot(options.shots, frame, err);
   }
   engine::Debug::RemoveSink(sink);
   if (noLevel) {
