@@ -235,7 +235,7 @@ class Frame {
   void Plot(int x, int y, float z, glm::vec4 c, int layer) {
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
     if (!(z < target_.GetDepth(x, y))) return;
-    c = Fogged(c, z);
+    c = Fogged(glm::clamp(c, glm::vec4(0.0f), glm::vec4(1.0f)), z);
     if (c.a < 1.0f) {
       const glm::vec4 under = target_.GetPixel(x, y);
       const float a = std::clamp(c.a, 0.0f, 1.0f);

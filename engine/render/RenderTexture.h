@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -12,6 +15,8 @@ class RenderTexture : public Texture {
   ENGINE_TYPE(RenderTexture, Texture)
 
   RenderTexture(int width, int height, int depthBits = 24);
+  //   {"kind": "RenderTexture", "width": 256, "height": 256, "depth": 24}
+  static std::unique_ptr<Asset> Load(const std::string& path, const nlohmann::json& data, std::string& error);
 
   int depth() const { return depthBits_; }
   // Resizes both buffers, clearing them.

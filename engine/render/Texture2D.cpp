@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/data/AssetDatabase.h"
+#include "engine/platform/FileIO.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderTexture.h"
 
@@ -14,6 +16,13 @@
 #include <stb/stb_image_write.h>
 
 namespace engine {
+
+namespace {
+const bool textureLoaderRegistered = [] {
+  AssetDatabase::RegisterLoader("Texture2D", &Texture2D::Load);
+  return true;
+}();
+}  // namespace
 
 namespace {
 uint8_t ToByte(float c) { return uint8_t(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -99,6 +108,26 @@ std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
   if (!stbi_write_jpg_to_func(&AppendBytes, &out, width(), height(), 3, bytes.data(), std::clamp(quality, 1, 100)))
     out.clear();
   return out;
+}
+
+std::unique_ptr<Asset> Texture2D::Load(const std::string& path, const nlohmann::json& data, std::string& error) {
+  auto file = data.find("file");
+  if (file == data.end() || !file->is_string() || data.size() != 2) {
+    error = path + ": needs exactly \"kind\" and \"file\", the image's path under the content folder";
+    return nullptr;
+  }
+  std::vector<uint8_t> bytes;
+  std::string readError;
+  if (!ReadFileBytes(AssetDatabase::FilePath(file->get<std::string>()), bytes, readError)) {
+    error = path + ": " + readError;
+    return nullptr;
+  }
+  std::unique_ptr<Texture2D> texture = Decode(bytes, readError);
+  if (!texture) {
+    error = path + ": " + file->get<std::string>() + ": " + readError;
+    return nullptr;
+  }
+  return texture;
 }
 
 std::unique_ptr<Texture2D> Texture2D::Decode(const std::vector<uint8_t>& bytes, std::string& error) {

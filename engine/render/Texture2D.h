@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class Texture2D : public Texture {
   std::vector<uint8_t> EncodeToPNG() const;
   std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
 
+  // An image file under the content folder: {"kind": "Texture2D", "file": "textures/face.png"}.
+  static std::unique_ptr<Asset> Load(const std::string& path, const nlohmann::json& data, std::string& error);
   // A texture from PNG or JPEG bytes; null with the reason in `error`.
   static std::unique_ptr<Texture2D> Decode(const std::vector<uint8_t>& bytes, std::string& error);
 
