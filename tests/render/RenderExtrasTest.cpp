@@ -12,7 +12,6 @@ namespace {
 using namespace engine;
 using namespace rendertest;
 
-
 TEST(TrailRenderer, PointsFollowTheObjectAndFadeOverItsTime) {
   Engine engine;
   auto* o = SceneObject::Create("Mover");
