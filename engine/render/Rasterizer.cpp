@@ -168,6 +168,7 @@ class Frame {
       float steps = 1.0f;
       if (v.z > camera_.nearClipPlane && next.z > camera_.nearClipPlane)
         steps = std::clamp(glm::length(Project(next) - Project(v)), 1.0f, 4096.0f);
+      if (!std::isfinite(steps)) steps = 1.0f;
       for (int s = 0; s < int(steps); ++s) {
         const float k = float(s) / steps;
         Disc(v + (next - v) * k, (width + (nextWidth - width) * k) * 0.5f, color + (nextColor - color) * k);
@@ -200,6 +201,13 @@ class Frame {
 
  private:
   size_t Index(int x, int y) const { return size_t(y) * size_t(w_) + size_t(x); }
+
+  // A screen coordinate as a pixel index within [0, size - 1]; far-off and non-finite values
+  // (points next to the camera plane) are clamped before the conversion.
+  static int ClampToPixel(float v, int size) {
+    if (!(v > 0.0f)) return 0;
+    return int(std::min(v, float(size - 1)));
+  }
 
   glm::vec4 Lighting(glm::vec3 n, glm::vec3 at, const std::vector<const Light*>& lights) const {
     if (lights.empty()) return glm::vec4(1.0f);
@@ -249,11 +257,11 @@ class Frame {
 
   // A camera-facing disc of a world radius around a camera-space centre.
   void Disc(glm::vec3 v, float radius, glm::vec4 c) {
-    if (v.z < camera_.nearClipPlane || v.z > camera_.farClipPlane) return;
+    if (v.z < std::max(camera_.nearClipPlane, 1e-3f) || v.z > camera_.farClipPlane) return;
     const glm::vec2 s = Project(v);
     const float r = std::max(0.5f, radius * PixelsPerUnit(v.z));
-    const int x0 = std::max(0, int(std::floor(s.x - r))), x1 = std::min(w_ - 1, int(std::ceil(s.x + r)));
-    const int y0 = std::max(0, int(std::floor(s.y - r))), y1 = std::min(h_ - 1, int(std::ceil(s.y + r)));
+    const int x0 = ClampToPixel(s.x - r, w_), x1 = ClampToPixel(s.x + r + 1.0f, w_);
+    const int y0 = ClampToPixel(s.y - r, h_), y1 = ClampToPixel(s.y + r + 1.0f, h_);
     for (int y = y0; y <= y1; ++y)
       for (int x = x0; x <= x1; ++x) {
         const float dx = float(x) + 0.5f - s.x, dy = float(y) + 0.5f - s.y;
@@ -263,7 +271,8 @@ class Frame {
 
   void ClipAndFill(const std::array<ViewVertex, 3>& tri, const Material* mat, glm::vec4 light, int layer) {
     // Clip against the near plane: at most a quad remains.
-    const float nearZ = camera_.nearClipPlane;
+    // A near plane at or behind the camera would project points to infinity.
+    const float nearZ = std::max(camera_.nearClipPlane, 1e-3f);
     std::vector<ViewVertex> poly;
     for (int i = 0; i < 3; ++i) {
       const ViewVertex& a = tri[size_t(i)];
@@ -285,10 +294,8 @@ class Frame {
     const glm::vec2 sa = Project(a.p), sb = Project(b.p), sc = Project(c.p);
     const float area = (sb.x - sa.x) * (sc.y - sa.y) - (sb.y - sa.y) * (sc.x - sa.x);
     if (std::fabs(area) < 1e-9f || !std::isfinite(area)) return;
-    const int x0 = std::max(0, int(std::floor(std::min({sa.x, sb.x, sc.x}))));
-    const int x1 = std::min(w_ - 1, int(std::ceil(std::max({sa.x, sb.x, sc.x}))));
-    const int y0 = std::max(0, int(std::floor(std::min({sa.y, sb.y, sc.y}))));
-    const int y1 = std::min(h_ - 1, int(std::ceil(std::max({sa.y, sb.y, sc.y}))));
+    const int x0 = ClampToPixel(std::min({sa.x, sb.x, sc.x}), w_), x1 = ClampToPixel(std::max({sa.x, sb.x, sc.x}) + 1.0f, w_);
+    const int y0 = ClampToPixel(std::min({sa.y, sb.y, sc.y}), h_), y1 = ClampToPixel(std::max({sa.y, sb.y, sc.y}) + 1.0f, h_);
     const glm::vec4 base = mat ? mat->color() : glm::vec4(1.0f, 0.0f, 1.0f, 1.0f);
     const glm::vec4 emission = mat ? mat->emission() : glm::vec4(0.0f);
     const Texture* tex = mat ? mat->mainTexture() : nullptr;

@@ -105,6 +105,17 @@ TEST(Rasterizer, TheScreenRayHitsWhatThePictureShows) {
   EXPECT_GT(checked - hits, 10);
 }
 
+TEST(Rasterizer, SurfacesThroughTheCameraPlaneAreClippedNotBlownUp) {
+  // A near plane of 0 and a box around the camera: triangles reach behind the camera.
+  Engine engine;
+  View view = MakeView(64, 36, kBlue);
+  view.camera->nearClipPlane = 0.0f;
+  Box room = MakeBox("Room", {0.3f, 0.2f, 1}, {4, 4, 6}, kRed);
+  view.camera->Render();
+  for (int y = 0; y < 36; y += 5)
+    for (int x = 0; x < 64; x += 7) EXPECT_TRUE(Near(view.target->GetPixel(x, y), kRed)) << x << "," << y;
+}
+
 TEST(Rasterizer, LayersOffTheCullingMaskAndDisabledRenderersAreNotDrawn) {
   Engine engine;
   View view = MakeView(32, 18, kBlue);
