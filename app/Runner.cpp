@@ -8,6 +8,7 @@
 #include <functional>
 #include <regex>
 
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Core.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/SceneFiles.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/SystemInfo.h"
 #include "framework/platform/DesktopSaveManager.h"
 #include "framework/platform/PlatformManager.h"
+#include "engine/render/ScreenCapture.h"
 #include "framework/core/Layers.h"
 #include "framework/core/NonPersistentSingleton.h"
 #include "framework/core/Timer.h"
@@ -64,9 +66,11 @@ void PrintHelp(std::ostream& out) {
          "Usage:\n"
          "  blorins --help\n"
          "  blorins run SCENE [--frames N] [--data-dir DIR] [--content DIR] [--seed N]\n"
+         "               [--shot F:FILE.png ...]\n"
          "      Loads scenes/SCENE.json of the content folder, runs N frames (default 300) or until\n"
          "      the app quits, and prints the log.\n"
          "  blorins play LEVEL [--frames N] [--data-dir DIR] [--content DIR] [--seed N] [--tap F:C ...]\n"
+         "               [--shot F:FILE.png ...]\n"
          "      Boots, enters the level LEVEL of the world that lists it through the game session,\n"
          "      plays it with nobody at the controls for at most N frames (default 9000), prints a\n"
          "      line for each level event and ends with the score parts and\n"
@@ -86,6 +90,12 @@ void PrintHelp(std::ostream& out) {
          "  --seed N       seed of the engine's random source (a 32-bit whole number, default 0)\n"
          "  --tap F:C      play: the player taps the widget of control C at frame F (pressed in\n"
          "                 frame F, let go in the next); may be given more than once\n"
+         "  --shot F:FILE  after frame F, writes what the main camera sees as a PNG picture of the\n"
+         "                 screen's size (1280 x 720), drawn by the software rasteriser; may be\n"
+         "                 given more than once\n"
+         "\n"
+         "Sound: there is no sound device; audio plays on the stepped clock into nothing, and run's\n"
+         "summary counts the sounds started.\n"
          "\n"
          "The data folder holds:\n"
          "  save.dat       the player's progress, enciphered with the save pass phrase\n"
@@ -153,6 +163,15 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
         return std::nullopt;
       }
       o.taps.push_back({f, int(control)});
+    } else if (a == "--shot") {
+      if (!value(v)) return std::nullopt;
+      const size_t colon = v.find(':');
+      long f = 0;
+      if (colon == std::string::npos || !ParseNumber(v.substr(0, colon), f) || f < 1 || colon + 1 == v.size()) {
+        error = "--shot needs FRAME:FILE.png, a frame of at least 1 and a file, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.shots.push_back({f, v.substr(colon + 1)});
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--content") {
@@ -338,6 +357,17 @@ void PrepareEngine(engine::Engine& engine) {
 
 std::string Frames(long count) { return std::to_string(count) + (count == 1 ? " frame" : " frames"); }
 
+// Writes the pictures asked for after this frame; a picture that cannot be written is reported
+// and the run goes on.
+void Shoot(const std::vector<RunnerOptions::Shot>& shots, long frame, std::ostream& err) {
+  for (const RunnerOptions::Shot& shot : shots) {
+    if (shot.frame != frame) continue;
+    std::string error;
+    if (!engine::ScreenCapture::WriteMainCameraPng(shot.file, error))
+      err << "error: no picture at frame " << frame << " (" << shot.file << "): " << error << "\n";
+  }
+}
+
 }  // namespace
 
 int RunScene(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
@@ -365,6 +395,7 @@ int RunScene(const RunnerOptions& options, std::ostream& out, std::ostream& err)
     engine.Step();
     ++ran;
     save.Look();
+    Shoot(options.shots, ran, err);
   }
   save.Look(true);
   auto* scene = engine::SceneManager::GetActiveScene();
@@ -381,7 +412,8 @@ int RunScene(const RunnerOptions& options, std::ostream& out, std::ostream& err)
       << (scene ? scene->name() : "") << "': " << objects << " objects, " << active << " active, "
       << engine::SceneManager::dontDestroyOnLoadScene()->rootCount() << " kept across scene loads; "
       << "target frame rate " << engine::Application::targetFrameRate() << ", screen sleep "
-      << (engine::Screen::sleepTimeout() == engine::Screen::NeverSleep ? "never" : "system") << "\n";
+      << (engine::Screen::sleepTimeout() == engine::Screen::NeverSleep ? "never" : "system") << "; "
+      << engine::AudioModule::Get().playsStarted() << " sounds started, none heard\n";
   out << save.Closing() << "\n";
   return kExitOk;
 }
@@ -581,6 +613,7 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
     engine.Step();
     reporter.AfterFrame();
     save.Look();
+    Shoot(options.shots, frame, err);
   }
   save.Look(true);
   if (noLevel) {

@@ -17,6 +17,12 @@ struct RunnerOptions {
     int control;
   };
   std::vector<Tap> taps;
+  // Pictures of what the main camera sees after a frame.
+  struct Shot {
+    long frame;
+    std::string file;
+  };
+  std::vector<Shot> shots;
   std::string dataDir;
   // Empty: the installed content, else the source tree's.
   std::string contentDir;

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libbullet-dev libglm-dev nlohmann-json3-dev libssl-dev
-          libcurl4-openssl-dev libstb-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev)
+          libcurl4-openssl-dev libstb-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
+          libsndfile1-dev libkissfft-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -14,6 +14,10 @@ class Application {
   static bool isShuttingDown();
 };
 
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
+// The device's screen: what cameras without a target texture draw into. 1280 x 720, landscape,
+// unless set otherwise.
 class Screen {
  public:
   static constexpr int NeverSleep = -1;
@@ -22,7 +26,11 @@ class Screen {
   static void SetSleepTimeout(int value);
   static int width();
   static int height();
+  // Sizes below 1 are refused with an error; the size stays.
   static void SetResolution(int width, int height);
+  static ScreenOrientation orientation();
+  // Turning between portrait and landscape swaps width and height.
+  static void SetOrientation(ScreenOrientation orientation);
 };
 
 // Requests to free memory and unload assets that nothing references; counted so tests can see them.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -86,6 +87,7 @@ class Engine {
   bool shuttingDown = false;
   int gcRequests = 0;
   int screenWidth = 1280, screenHeight = 720;
+  ScreenOrientation screenOrientation = ScreenOrientation::LandscapeLeft;
   std::string persistentDataPath;
 
   // --- engine-internal, used by the core classes ---

@@ -1,6 +1,10 @@
 #include "engine/core/Time.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -42,8 +46,23 @@ void Screen::SetSleepTimeout(int value) { T().sleepTimeout = value; }
 int Screen::width() { return Engine::Current().screenWidth; }
 int Screen::height() { return Engine::Current().screenHeight; }
 void Screen::SetResolution(int w, int h) {
+  if (w < 1 || h < 1) {
+    Debug::LogError("Screen.SetResolution: " + std::to_string(w) + "x" + std::to_string(h) + " is no size");
+    return;
+  }
   Engine::Current().screenWidth = w;
   Engine::Current().screenHeight = h;
+}
+ScreenOrientation Screen::orientation() { return Engine::Current().screenOrientation; }
+void Screen::SetOrientation(ScreenOrientation orientation) {
+  auto portrait = [](ScreenOrientation o) {
+    return o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
+  };
+  Engine& e = Engine::Current();
+  if (orientation != ScreenOrientation::AutoRotation && e.screenOrientation != ScreenOrientation::AutoRotation &&
+      portrait(orientation) != portrait(e.screenOrientation))
+    std::swap(e.screenWidth, e.screenHeight);
+  e.screenOrientation = orientation;
 }
 
 void GarbageCollector::Collect() { ++Engine::Current().gcRequests; }

@@ -21,6 +21,7 @@
 #include "app/Runner.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/platform/DataFolderLock.h"
+#include "engine/render/Texture2D.h"
 #include "progress/SaveDataBlorinsWorld.h"
 #include "progress/SaveFileCodec.h"
 #include "progress/SavePassPhrase.h"
@@ -251,6 +252,41 @@ TEST_F(PlayTest, TheTrafficLevelIsWonOnceTheDoorOpens) {
   ASSERT_EQ(run.last().rfind("result: won rescued=5/5 dead=0 score=", 0), 0u) << run.out;
 }
 
+TEST_F(PlayTest, ShotsShowTheLevelAndChangeNothingInIt) {
+  const std::filesystem::path pictures = MakeFolder("blorins-shots");
+  const std::string early = (pictures / "early.png").string(), late = (pictures / "late.png").string();
+  const std::string lost = (pictures / "no" / "such" / "folder.png").string();
+  PlayRun plain = Play({"Move_01", "--data-dir", (pictures / "plain").string()});
+  PlayRun shot = PlayHere("Move_01", {"--shot", "300:" + early, "--shot", "600:" + late, "--shot", "610:" + lost});
+  ASSERT_EQ(shot.code, kExitOk) << shot.err;
+  // The closing save line names each run's own data folder.
+  auto withoutSaveLine = [](const std::string& text) { return text.substr(0, text.rfind("save: ")); };
+  EXPECT_EQ(withoutSaveLine(shot.out), withoutSaveLine(plain.out)) << "taking pictures changes no event and no result";
+  EXPECT_NE(shot.err.find("error: no picture at frame 610"), std::string::npos) << shot.err;
+  for (const std::string& file : {early, late}) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error;
+    auto picture = engine::Texture2D::Decode(bytes, error);
+    ASSERT_NE(picture, nullptr) << file << ": " << error;
+    EXPECT_EQ(picture->width(), 1280);
+    EXPECT_EQ(picture->height(), 720);
+    // The sky, the green floor and yellow creatures are all in the picture.
+    int sky = 0, floor = 0, creature = 0;
+    for (int y = 0; y < 720; y += 4)
+      for (int x = 0; x < 1280; x += 4) {
+        const glm::vec4 c = picture->GetPixel(x, y);
+        sky += c.b > 0.8f && c.r < 0.7f;
+        floor += c.g > 0.45f && c.r < 0.45f && c.b < 0.35f;
+        creature += c.r > 0.6f && c.g > 0.5f && c.b < 0.3f;
+      }
+    EXPECT_GT(sky, 10000) << file;
+    EXPECT_GT(floor, 200) << file;
+    EXPECT_GT(creature, 20) << file;
+  }
+  std::filesystem::remove_all(pictures);
+}
+
 TEST_F(PlayTest, TooFewFramesEndWithoutAResult) {
   for (long frames : {0L, 1L, 100L}) {
     PlayRun run = PlayHere("Move_01", {"--frames", std::to_string(frames)});
@@ -314,6 +350,9 @@ TEST(Play, BadCommandLinesGiveOneLineReasonAndExitCode2) {
       {{"Move_01", "--tap", "5:99999"}, "--tap needs FRAME:CONTROL"},
       {{"Move_01", "--frames", "99999999999999999999"}, "--frames needs a whole number"},
       {{"Move_01", "--content"}, "--content needs a value"},
+      {{"Move_01", "--shot", "300"}, "--shot needs FRAME:FILE.png"},
+      {{"Move_01", "--shot", "0:a.png"}, "--shot needs FRAME:FILE.png"},
+      {{"Move_01", "--shot", "30:"}, "--shot needs FRAME:FILE.png"},
   };
   for (const auto& c : cases) {
     PlayRun run = Play(c.args);

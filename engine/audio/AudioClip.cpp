@@ -1,0 +1,79 @@
+#include "engine/audio/AudioClip.h"
+
+#include <cmath>
+#include <sndfile.h>
+
+#include "engine/core/Debug.h"
+#include "engine/data/AssetDatabase.h"
+
+namespace engine {
+
+AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> interleaved)
+    : channels_(std::max(1, channels)), frequency_(std::max(1, frequency)), data_(std::move(interleaved)) {
+  data_.resize(data_.size() - data_.size() % size_t(channels_));
+  SetIdentity("", std::move(name));
+}
+
+std::unique_ptr<AudioClip> AudioClip::Read(const std::string& file, std::string& error) {
+  SF_INFO info{};
+  SNDFILE* f = sf_open(file.c_str(), SFM_READ, &info);
+  if (!f) {
+    error = sf_strerror(nullptr);
+    return nullptr;
+  }
+  constexpr sf_count_t kMaxFrames = sf_count_t(48000) * 60 * 30;  // half an hour
+  if (info.channels < 1 || info.samplerate < 1 || info.frames < 0 || info.frames > kMaxFrames) {
+    sf_close(f);
+    error = "unsupported layout: " + std::to_string(info.channels) + " channels, " + std::to_string(info.samplerate) +
+            " Hz, " + std::to_string(info.frames) + " frames";
+    return nullptr;
+  }
+  std::vector<float> data(size_t(info.frames) * size_t(info.channels));
+  const sf_count_t read = sf_readf_float(f, data.data(), info.frames);
+  sf_close(f);
+  data.resize(size_t(std::max<sf_count_t>(0, read)) * size_t(info.channels));
+  std::string name = file.substr(file.find_last_of('/') + 1);
+  name = name.substr(0, name.find_last_of('.'));
+  return std::make_unique<AudioClip>(name, info.channels, info.samplerate, std::move(data));
+}
+
+AudioClip* AudioClip::LoadFile(const std::string& path) {
+  AssetDatabase& db = AssetDatabase::Get();
+  if (auto* found = dynamic_cast<AudioClip*>(db.Find(path))) return found;
+  std::string error;
+  std::unique_ptr<AudioClip> clip = Read(AssetDatabase::FilePath(path), error);
+  if (!clip) {
+    Debug::LogError("AudioClip: cannot read '" + path + "': " + error);
+    return nullptr;
+  }
+  return dynamic_cast<AudioClip*>(db.Add(path, std::move(clip)));
+}
+
+std::unique_ptr<AudioClip> AudioClip::Tone(std::string name, float hertz, float seconds, int frequency, int channels,
+                                           float amplitude) {
+  frequency = std::max(1, frequency);
+  channels = std::max(1, channels);
+  const int frames = std::max(0, int(std::lround(double(seconds) * frequency)));
+  std::vector<float> data(size_t(frames) * size_t(channels));
+  for (int i = 0; i < frames; ++i) {
+    const float v = amplitude * float(std::sin(2.0 * 3.14159265358979323846 * double(hertz) * i / frequency));
+    for (int c = 0; c < channels; ++c) data[size_t(i) * size_t(channels) + size_t(c)] = v;
+  }
+  return std::make_unique<AudioClip>(std::move(name), channels, frequency, std::move(data));
+}
+
+float AudioClip::Sample(int frame, int channel) const {
+  if (frame < 0 || frame >= samples() || channel < 0 || channel >= channels_) return 0.0f;
+  return data_[size_t(frame) * size_t(channels_) + size_t(channel)];
+}
+
+bool AudioClip::GetData(std::vector<float>& out, int offsetFrames) const {
+  if (offsetFrames < 0 || offsetFrames >= samples()) return false;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const size_t at = size_t(offsetFrames) * size_t(channels_) + i;
+    out[i] = at < data_.size() ? data_[at] : 0.0f;
+  }
+  return true;
+}
+
+}  // namespace engine
