@@ -105,8 +105,8 @@ void EventSystem::Process() {
     if (pressed) data.pressPosition = touch.position;
     ProcessPress(data, pressed, released);
     if (!released) {
-      ProcessDrag(data);
       HandleEnterExit(data, data.pointerCurrentRaycast.gameObject.get());
+      ProcessDrag(data);
     } else {
       // A finger that lifts leaves whatever it was over.
       HandleEnterExit(data, nullptr);
