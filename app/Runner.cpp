@@ -1,5 +1,7 @@
 #include "app/Runner.h"
 
+#include "app/InputScript.h"
+
 #include <charconv>
 #include <filesystem>
 
@@ -9,6 +11,7 @@
 #include "engine/core/Core.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/SceneFiles.h"
+#include "engine/input/InputState.h"
 #include "engine/platform/DataFolder.h"
 #include "framework/core/Layers.h"
 #include "framework/core/NonPersistentSingleton.h"
@@ -56,10 +59,11 @@ void PrintHelp(std::ostream& out) {
          "\n"
          "Usage:\n"
          "  blorins --help\n"
-         "  blorins run SCENE [--frames N] [--data-dir DIR] [--seed N]\n"
+         "  blorins run SCENE [--frames N] [--data-dir DIR] [--seed N] [--input FILE] [--screen WxH]\n"
          "      Loads content/scenes/SCENE.json, runs N frames (default 300) or until the app\n"
          "      quits, and prints the log.\n"
-         "  blorins play LEVEL [--frames N] [--data-dir DIR] [--seed N] [--tap F:C ...]\n"
+         "  blorins play LEVEL [--frames N] [--data-dir DIR] [--seed N] [--tap F:C ...] [--input FILE]\n"
+         "               [--screen WxH]\n"
          "      Boots, enters the level LEVEL of the world that lists it through the game session,\n"
          "      plays it with nobody at the controls for at most N frames (default 9000), prints a\n"
          "      line for each level event and ends with the score parts and\n"
@@ -73,6 +77,19 @@ void PrintHelp(std::ostream& out) {
          "  --seed N       seed of the engine's random source (default 0)\n"
          "  --tap F:C      play: the player taps the widget of control C at frame F (pressed in\n"
          "                 frame F, let go in the next); may be given more than once\n"
+         "  --input FILE   the player's input, one event a line, FRAME KIND ARGS (frames counted as\n"
+         "                 --frames counts them; blank lines and # comments allowed):\n"
+         "                   F tap CONTROL               (play) as --tap F:CONTROL\n"
+         "                   F touch down|move|up X Y [ID]  a finger at pixel X Y from the bottom left\n"
+         "                   F press PATH                the UI element at the scene path pressed at F,\n"
+         "                                               let go at F+1\n"
+         "                   F drag PATH DX DY FRAMES    from its centre, DX DY pixels over FRAMES frames\n"
+         "                   F tilt X Y Z                the device's acceleration, in g\n"
+         "                   F shake                     a few frames of sideways jolts\n"
+         "                   F key CODE down|up          a key or pad button by key code\n"
+         "                   F axis NAME VALUE           a named input axis\n"
+         "                 a bad line stops the run before it starts, with FILE:LINE: and exit code 2\n"
+         "  --screen WxH   the screen in pixels (default 1280x720)\n"
          "\n"
          "Exit codes: 0 done (play: the level reached a result), 2 bad command line or a scene or\n"
          "level that cannot be loaded, 3 (play) the frames ran out before the level's result.\n";
@@ -127,6 +144,14 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
         return std::nullopt;
       }
       o.taps.push_back({f, int(control)});
+    } else if (a == "--input") {
+      if (!value(o.inputFile)) return std::nullopt;
+    } else if (a == "--screen") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseScreenSize(v, o.screenWidth, o.screenHeight)) {
+        error = "--screen needs WIDTHxHEIGHT in pixels, such as 1280x720, not '" + v + "'";
+        return std::nullopt;
+      }
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a.rfind("--", 0) == 0) {
@@ -167,6 +192,22 @@ void PrepareEngine(engine::Engine& engine) {
   Tolvan::Layers::RegisterPhysicsLayers();
 }
 
+// The screen of the run and its input script, read before anything runs; false after telling
+// what is wrong with the script.
+bool PrepareInput(const RunnerOptions& options, std::optional<InputScript>& script, std::ostream& err) {
+  engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
+  engine::InputState::Current().SetScreenOrientation(options.screenHeight > options.screenWidth
+                                                         ? engine::ScreenOrientation::Portrait
+                                                         : engine::ScreenOrientation::LandscapeLeft);
+  if (options.inputFile.empty()) return true;
+  std::string error;
+  script = InputScript::Load(options.inputFile, options.screenWidth, options.screenHeight, options.command == "play",
+                             error);
+  if (script) return true;
+  err << "error: " << error << "\n";
+  return false;
+}
+
 // Loads a scene at once, echoing the log while it builds; false with the first error line.
 bool LoadWithLog(const std::string& scene, std::string& loadError) {
   int sink = engine::Debug::AddSink([&](const engine::LogLine& line) {
@@ -186,6 +227,9 @@ int RunScene(const RunnerOptions& options, std::ostream& out, std::ostream& err)
   engine::Random::InitState(options.seed);
   engine::Engine engine;
   PrepareEngine(engine);
+  std::optional<InputScript> script;
+  if (!PrepareInput(options, script, err)) return kExitBadInput;
+  if (script) script->Install(engine, 0);
   if (!engine::SceneManager::SceneExists(options.scene)) {
     err << "error: no scene named '" << options.scene << "' in " << engine::AssetDatabase::contentRoot()
         << "/scenes\n";
@@ -355,6 +399,8 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
   engine::Random::InitState(options.seed);
   engine::Engine engine;
   PrepareEngine(engine);
+  std::optional<InputScript> script;
+  if (!PrepareInput(options, script, err)) return kExitBadInput;
   if (!engine::SceneManager::SceneExists(options.scene)) {
     err << "error: no level scene named '" << options.scene << "' in " << engine::AssetDatabase::contentRoot()
         << "/scenes\n";
@@ -383,6 +429,11 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
   // tells the frame it happened in.
   long frame = 0;
   LevelReporter reporter(out, frame);
+  std::vector<RunnerOptions::Tap> taps = options.taps;
+  if (script) {
+    for (const InputScript::Tap& tap : script->taps()) taps.push_back({tap.frame, tap.control});
+    script->Install(engine, engine.time().frameCount);
+  }
   GameSession::Get()->BlorinsSelected(world, levelIdx);
   const long frames = options.frames.value_or(kDefaultPlayFrames);
   bool noLevel = false;
@@ -396,7 +447,7 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
     // Nobody is at the loading screen: its start button is pressed as soon as it waits.
     if (fader && fader->isWaitingForUserInput()) fader->StartFadeOut();
     ++frame;
-    Tap(options.taps, frame, reporter);
+    Tap(taps, frame, reporter);
     engine.Step();
     reporter.AfterFrame();
   }

@@ -17,6 +17,9 @@ struct RunnerOptions {
     int control;
   };
   std::vector<Tap> taps;
+  // The player's input script (app/InputScript.h) and the screen its points are on.
+  std::string inputFile;
+  int screenWidth = 1280, screenHeight = 720;
   std::string dataDir;
   int seed = 0;
 };
