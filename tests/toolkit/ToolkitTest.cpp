@@ -9,7 +9,12 @@
 #include "engine/input/InputState.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/input/KeyCode.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Localize.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -325,4 +330,92 @@ TEST_F(ToolkitTest, LayoutGroupsPlaceTheirChildren) {
   EXPECT_EQ(a->GetComponent<RectTransform>()->GetWorldCorners()[1].y, 360 + 150 - 10);
   EXPECT_EQ(b->GetComponent<RectTransform>()->GetWorldCorners()[1].y, 360 + 150 - 10 - 110 - 20);
   EXPECT_EQ(v->preferredHeight(), 200);
+}
+
+TEST_F(ToolkitTest, InputFieldEndsItsEditOnReturnOrWhenSomethingElseIsPressed) {
+  auto* canvas = MakeCanvas("Canvas");
+  auto* o = MakeElement("Mail", canvas, {400, 60}, {0, 100});
+  auto* label = SceneObject::Create("Text", o->transform());
+  label->AddComponent<RectTransform>();
+  auto* field = o->AddComponent<InputField>();
+  field->textComponent = label->AddComponent<Text>();
+  field->characterLimit = 5;
+  std::vector<std::string> ended;
+  field->onEndEdit.Add(static_cast<const void*>(&ended), [&](std::string t) { ended.push_back(t); });
+  field->SetText("héllo world");
+  EXPECT_EQ(field->text(), "héllo");
+  EXPECT_EQ(field->textComponent->text(), "héllo");
+  Gesture({{640, 460}, {640, 460}});
+  EXPECT_TRUE(field->isFocused());
+  script->At(Time::frameCount() + 1, [](InputState& s) { s.KeyDown(KeyCode::Return); });
+  engine.Step();
+  EXPECT_EQ(ended, (std::vector<std::string>{"héllo"}));
+  Gesture({{640, 460}, {640, 460}});
+  field->SetText("ab");
+  Gesture({{10, 10}, {10, 10}});  // a press on nothing
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ended, (std::vector<std::string>{"héllo", "ab"}));
+}
+
+TEST_F(ToolkitTest, ScrollRectDragsItsContentAndSpringsBack) {
+  auto* canvas = MakeCanvas("Canvas");
+  auto* view = MakeElement("View", canvas, {400, 200});
+  auto* content = SceneObject::Create("Content", view->transform())->AddComponent<RectTransform>();
+  content->SetAnchorMin({0, 0.5f});
+  content->SetAnchorMax({0, 0.5f});
+  content->SetPivot({0, 0.5f});
+  content->SetSizeDelta({1200, 200});
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->content = content;
+  scroll->vertical = false;
+  scroll->inertia = false;
+  std::vector<float> positions;
+  scroll->onValueChanged.Add(static_cast<const void*>(&positions), [&](glm::vec2 p) { positions.push_back(p.x); });
+  engine.Step();
+  EXPECT_EQ(scroll->horizontalNormalizedPosition(), 0.0f);
+  // The drag starts past the threshold, at 790; 400 pixels left of there is half of the 800 hidden.
+  Gesture({{800, 360}, {790, 360}, {590, 360}, {390, 360}, {390, 360}});
+  EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.5f, 1e-4f);
+  EXPECT_FALSE(positions.empty());
+  scroll->SetHorizontalNormalizedPosition(1.0f);
+  EXPECT_EQ(content->anchoredPosition().x, -800.0f);
+  // Pulled past the start, it gives less than the finger moves and springs back once let go.
+  scroll->SetHorizontalNormalizedPosition(0.0f);
+  Gesture({{500, 360}, {520, 360}, {700, 360}, {700, 360}});
+  const float pulled = content->anchoredPosition().x;
+  EXPECT_GT(pulled, 0.0f);
+  EXPECT_LT(pulled, 200.0f);
+  engine.RunFrames(60);
+  EXPECT_NEAR(content->anchoredPosition().x, 0.0f, 0.5f);
+  // A button on the content is not clicked by a drag across it.
+  auto* item = MakeElement("Item", canvas, {100, 100});
+  item->transform()->SetParent(content->transform());
+  int clicks = 0;
+  item->AddComponent<Button>()->onClick.Add(static_cast<const void*>(&clicks), [&] { ++clicks; });
+  item->GetComponent<RectTransform>()->SetAnchoredPosition({300, 0});
+  Gesture({{640, 360}, {660, 360}, {700, 360}, {700, 360}});
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ToolkitTest, LocalizedTextsFollowTheirTermAndParameters) {
+  Localization::Reset();
+  Localization::SetTerm("LEVEL", "en", "Level {[num_level]}");
+  Localization::SetTerm("LEVEL", "es", "Nivel {[num_level]}");
+  auto* canvas = MakeCanvas("Canvas");
+  auto* o = MakeElement("Label", canvas, {200, 40});
+  auto* text = o->AddComponent<Text>();
+  auto* params = o->AddComponent<LocalizationParams>();
+  auto* localize = o->AddComponent<Localize>();
+  localize->SetTerm("LEVEL");
+  EXPECT_EQ(text->text(), "Level {[num_level]}");
+  params->SetParameterValue("num_level", "3");
+  EXPECT_EQ(text->text(), "Level 3");
+  params->SetParameterValue("num_level", "{[num_level]}4", false);
+  EXPECT_EQ(text->text(), "Level 3");
+  Localization::SetCurrentLanguageCode("es");
+  Localize::LocalizeAll();
+  EXPECT_EQ(text->text(), "Nivel {[num_level]}4");
+  localize->SetTerm("NO_SUCH_TERM");
+  EXPECT_EQ(text->text(), "NO_SUCH_TERM");
+  Localization::Reset();
 }
