@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,13 @@ namespace {
 
 // The finger that presses and drags UI elements, apart from the script's own touches.
 constexpr int kPressFinger = 10;
+
+// Words first to last (exclusive) with single spaces: a scene path may hold spaces.
+std::string Join(const std::vector<std::string>& words, size_t first, size_t last) {
+  std::string out;
+  for (size_t i = first; i < last; ++i) out += (i == first ? "" : " ") + words[i];
+  return out;
+}
 
 bool ToLong(const std::string& text, long& value) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -149,9 +157,9 @@ std::optional<InputScript> InputScript::Load(const std::string& path, int screen
         return bad();
       }
     } else if (kind == "press") {
-      if (!line.Arity(3, 3, "FRAME press PATH")) return bad();
+      if (!line.Arity(3, words.size(), "FRAME press PATH")) return bad();
       auto at = std::make_shared<std::optional<glm::vec2>>();
-      source.At(frame, [path = words[2], at](engine::InputState& s) {
+      source.At(frame, [path = Join(words, 2, words.size()), at](engine::InputState& s) {
         glm::vec2 centre;
         if (!ElementCentre(path, centre)) return;
         *at = centre;
@@ -163,11 +171,12 @@ std::optional<InputScript> InputScript::Load(const std::string& path, int screen
     } else if (kind == "drag") {
       float dx = 0, dy = 0;
       long frames = 0;
-      if (!line.Arity(6, 6, "FRAME drag PATH DX DY FRAMES") || !line.Number(3, dx, "DX") || !line.Number(4, dy, "DY") ||
-          !line.Whole(5, frames, 1, 100000, "FRAMES"))
+      const size_t n = words.size();
+      if (!line.Arity(6, std::max<size_t>(n, 6), "FRAME drag PATH DX DY FRAMES") || !line.Number(n - 3, dx, "DX") ||
+          !line.Number(n - 2, dy, "DY") || !line.Whole(n - 1, frames, 1, 100000, "FRAMES"))
         return bad();
       auto from = std::make_shared<std::optional<glm::vec2>>();
-      source.At(frame, [path = words[2], from](engine::InputState& s) {
+      source.At(frame, [path = Join(words, 2, n - 3), from](engine::InputState& s) {
         glm::vec2 centre;
         if (!ElementCentre(path, centre)) return;
         *from = centre;

@@ -15,8 +15,8 @@ namespace blorins {
 // comments allowed. Kinds:
 //   tap CONTROL                 (play) the control's widget pressed at FRAME, let go at the next
 //   touch down|move|up X Y [ID] a finger at screen pixel X Y (from the bottom left), ID 0 unless given
-//   press PATH                  a finger down at the centre of the UI element at the scene path,
-//                               up in the next frame
+//   press PATH                  a finger down at the centre of the UI element at the scene path
+//                               (which may hold spaces), up in the next frame
 //   drag PATH DX DY FRAMES      from the element's centre, DX DY pixels over FRAMES frames, then up
 //   tilt X Y Z                  the device's resting acceleration, in g
 //   shake                       a few frames of sideways jolts

@@ -10,6 +10,10 @@
 
 #include "app/InputScript.h"
 #include "app/Runner.h"
+#include "engine/core/Core.h"
+#include "engine/data/SceneFiles.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "progress/SavePassPhrase.h"
 #include "tests/support/EnvironmentGuard.h"
 
@@ -112,4 +116,31 @@ TEST_F(InputScriptTest, ScreenSizesOnTheCommandLine) {
   const std::string path = Write("5 touch down 700 1000\n6 touch up 700 1000\n");
   EXPECT_EQ(Run({"run", "Boot", "--frames", "8", "--screen", "720x1280", "--input", path}), kExitOk) << err_.str();
   EXPECT_EQ(Run({"run", "Boot", "--frames", "8", "--input", path}), kExitBadInput);
+}
+
+TEST_F(InputScriptTest, PressesAndDragsFindTheirElementsByScenePath) {
+  const std::string path = Write(
+      "# the fixture menu: a button and a slider\n"
+      "2 press Canvas/Play\n"
+      "4 press Canvas/Nothing\n"
+      "6 drag Canvas/Volume/Handle Slide Area/Handle 100 0 4\n");
+  std::string error;
+  auto script = InputScript::Load(path, 1280, 720, false, error);
+  ASSERT_TRUE(script) << error;
+  engine::Engine engine;
+  engine::Scene* scene = engine::SceneObject::Create("Root")->scene();
+  ASSERT_TRUE(engine::LoadSceneFile(std::string(BLORINS_SOURCE_DIR) + "/tests/fixtures/ui/Menu.json", *scene, error))
+      << error;
+  script->Install(engine, 0);
+  auto* canvas = engine::SceneManager::GetActiveScene()->Find("Canvas")->transform();
+  auto* button = canvas->Find("Play")->sceneObject()->GetComponent<engine::Button>();
+  auto* slider = canvas->Find("Volume")->sceneObject()->GetComponent<engine::Slider>();
+  int clicks = 0;
+  button->onClick.Add(static_cast<const void*>(&clicks), [&] { ++clicks; });
+  engine::LogCapture log;
+  engine.RunFrames(12);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(log.Contains("input script: no UI element at 'Canvas/Nothing'; the press is skipped."));
+  // 100 pixels right of the middle of a 400-pixel slider from 0 to 10, in whole numbers.
+  EXPECT_EQ(slider->value(), 8.0f);
 }
