@@ -8,10 +8,12 @@
 #include <functional>
 #include <regex>
 
+#include "app/InputScript.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Core.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/SceneFiles.h"
+#include "engine/input/InputState.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/SystemInfo.h"
@@ -66,11 +68,11 @@ void PrintHelp(std::ostream& out) {
          "Usage:\n"
          "  blorins --help\n"
          "  blorins run SCENE [--frames N] [--data-dir DIR] [--content DIR] [--seed N]\n"
-         "               [--shot F:FILE.png ...]\n"
+         "               [--shot F:FILE.png ...] [--input FILE] [--screen WxH]\n"
          "      Loads scenes/SCENE.json of the content folder, runs N frames (default 300) or until\n"
          "      the app quits, and prints the log.\n"
          "  blorins play LEVEL [--frames N] [--data-dir DIR] [--content DIR] [--seed N] [--tap F:C ...]\n"
-         "               [--shot F:FILE.png ...]\n"
+         "               [--shot F:FILE.png ...] [--input FILE] [--screen WxH]\n"
          "      Boots, enters the level LEVEL of the world that lists it through the game session,\n"
          "      plays it with nobody at the controls for at most N frames (default 9000), prints a\n"
          "      line for each level event and ends with the score parts and\n"
@@ -93,6 +95,19 @@ void PrintHelp(std::ostream& out) {
          "  --shot F:FILE  after frame F, writes what the main camera sees as a PNG picture of the\n"
          "                 screen's size (1280 x 720), drawn by the software rasteriser; may be\n"
          "                 given more than once\n"
+         "  --input FILE   the player's input, one event a line, FRAME KIND ARGS (frames counted as\n"
+         "                 --frames counts them; blank lines and # comments allowed):\n"
+         "                   F tap CONTROL               (play) as --tap F:CONTROL\n"
+         "                   F touch down|move|up X Y [ID]  a finger at pixel X Y from the bottom left\n"
+         "                   F press PATH                the UI element at the scene path pressed at F,\n"
+         "                                               let go at F+1\n"
+         "                   F drag PATH DX DY FRAMES    from its centre, DX DY pixels over FRAMES frames\n"
+         "                   F tilt X Y Z                the device's acceleration, in g\n"
+         "                   F shake                     a few frames of sideways jolts\n"
+         "                   F key CODE down|up          a key or pad button by key code\n"
+         "                   F axis NAME VALUE           a named input axis\n"
+         "                 a bad line stops the run before it starts, with FILE:LINE: and exit code 2\n"
+         "  --screen WxH   the screen in pixels (default 1280x720)\n"
          "\n"
          "Sound: there is no sound device; audio plays on the stepped clock into nothing, and run's\n"
          "summary counts the sounds started.\n"
@@ -172,6 +187,14 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
         return std::nullopt;
       }
       o.shots.push_back({f, v.substr(colon + 1)});
+    } else if (a == "--input") {
+      if (!value(o.inputFile)) return std::nullopt;
+    } else if (a == "--screen") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseScreenSize(v, o.screenWidth, o.screenHeight)) {
+        error = "--screen needs WIDTHxHEIGHT in pixels, such as 1280x720, not '" + v + "'";
+        return std::nullopt;
+      }
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--content") {
@@ -368,6 +391,22 @@ void Shoot(const std::vector<RunnerOptions::Shot>& shots, long frame, std::ostre
   }
 }
 
+// The screen of the run and its input script, read before anything runs; false after telling
+// what is wrong with the script.
+bool PrepareInput(const RunnerOptions& options, std::optional<InputScript>& script, std::ostream& err) {
+  // The orientation first: turning it swaps the sides of the size set before.
+  engine::Screen::SetOrientation(options.screenHeight > options.screenWidth ? engine::ScreenOrientation::Portrait
+                                                                            : engine::ScreenOrientation::LandscapeLeft);
+  engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
+  if (options.inputFile.empty()) return true;
+  std::string error;
+  script = InputScript::Load(options.inputFile, options.screenWidth, options.screenHeight, options.command == "play",
+                             error);
+  if (script) return true;
+  err << "error: " << error << "\n";
+  return false;
+}
+
 }  // namespace
 
 int RunScene(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
@@ -378,6 +417,9 @@ int RunScene(const RunnerOptions& options, std::ostream& out, std::ostream& err)
   engine::Random::InitState(options.seed);
   engine::Engine engine;
   PrepareEngine(engine);
+  std::optional<InputScript> script;
+  if (!PrepareInput(options, script, err)) return kExitBadInput;
+  if (script) script->Install(engine, 0);
   if (!engine::SceneManager::SceneExists(options.scene)) {
     err << "error: no scene named '" << options.scene << "' in " << engine::AssetDatabase::contentRoot()
         << "/scenes\n";
@@ -571,6 +613,8 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
   engine::Random::InitState(options.seed);
   engine::Engine engine;
   PrepareEngine(engine);
+  std::optional<InputScript> script;
+  if (!PrepareInput(options, script, err)) return kExitBadInput;
   if (!engine::SceneManager::SceneExists(options.scene)) {
     err << "error: no level scene named '" << options.scene << "' in " << engine::AssetDatabase::contentRoot()
         << "/scenes\n";
@@ -596,6 +640,11 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
   // tells the frame it happened in.
   long frame = 0;
   LevelReporter reporter(out, frame);
+  std::vector<RunnerOptions::Tap> taps = options.taps;
+  if (script) {
+    for (const InputScript::Tap& tap : script->taps()) taps.push_back({tap.frame, tap.control});
+    script->Install(engine, engine.time().frameCount);
+  }
   GameSession::Get()->BlorinsSelected(world, levelIdx);
   const long frames = options.frames.value_or(kDefaultPlayFrames);
   bool noLevel = false;
@@ -609,7 +658,7 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
     // Nobody is at the loading screen: its start button is pressed as soon as it waits.
     if (fader && fader->isWaitingForUserInput()) fader->StartFadeOut();
     ++frame;
-    Tap(options.taps, frame, reporter, err);
+    Tap(taps, frame, reporter, err);
     engine.Step();
     reporter.AfterFrame();
     save.Look();

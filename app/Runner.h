@@ -23,6 +23,9 @@ struct RunnerOptions {
     std::string file;
   };
   std::vector<Shot> shots;
+  // The player's input script (app/InputScript.h) and the screen its points are on.
+  std::string inputFile;
+  int screenWidth = 1280, screenHeight = 720;
   std::string dataDir;
   // Empty: the installed content, else the source tree's.
   std::string contentDir;

@@ -24,7 +24,7 @@ AudioModule& AudioModule::Get() { return Engine::Current().OwnedModule<AudioModu
 glm::vec3 AudioModule::listenerPosition() const {
   Engine& e = Engine::Current();
   std::vector<Scene*> scenes;
-  if (e.activeScene) scenes.push_back(e.activeScene);
+  if (Scene* active = e.activeScene()) scenes.push_back(active);
   if (e.dontDestroyScene) scenes.push_back(e.dontDestroyScene.get());
   for (Scene* s : scenes)
     for (SceneObject* root : s->GetRootGameObjects())

@@ -14,7 +14,7 @@ class Application {
   static bool isShuttingDown();
 };
 
-enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, AutoRotation = 5 };
 
 // The device's screen: what cameras without a target texture draw into. 1280 x 720, landscape,
 // unless set otherwise.

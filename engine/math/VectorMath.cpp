@@ -83,6 +83,24 @@ Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDist
   return current + toTarget / distance * maxDistance;
 }
 
+Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadians, float maxLength) {
+  const float currentLength = glm::length(current), targetLength = glm::length(target);
+  if (currentLength <= kVectorEpsilon || targetLength <= kVectorEpsilon) return MoveTowards(current, target, maxLength);
+  const Vector3 from = current / currentLength, to = target / targetLength;
+  const float cosine = std::clamp(glm::dot(from, to), -1.0f, 1.0f);
+  const float delta = targetLength - currentLength;
+  const float length = currentLength + (delta > 0 ? std::min(delta, maxLength) : -std::min(-delta, maxLength));
+  if (cosine > 1.0f - 1e-6f) return MoveTowards(current, target, maxLength);
+  Vector3 axis = glm::cross(from, to);
+  // Opposite directions: any axis at right angles will do.
+  if (cosine < -1.0f + 1e-6f)
+    axis = std::fabs(from.x) < 0.9f ? glm::cross(from, Vector3(1, 0, 0)) : glm::cross(from, Vector3(0, 1, 0));
+  axis = glm::normalize(axis);
+  const float turn = std::min(maxRadians, std::acos(cosine));
+  const Vector3 turned = from * std::cos(turn) + glm::cross(axis, from) * std::sin(turn) + axis * glm::dot(axis, from) * (1.0f - std::cos(turn));
+  return turned * length;
+}
+
 Vector3 ClampMagnitude(const Vector3& v, float maxLength) {
   float sqMagnitude = glm::dot(v, v);
   if (sqMagnitude > maxLength * maxLength) return v / std::sqrt(sqMagnitude) * maxLength;

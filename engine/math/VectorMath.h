@@ -30,6 +30,9 @@ Vector2 LerpUnclamped(const Vector2& a, const Vector2& b, float t);
 // A step of at most maxDistance toward target; never passes it for a positive maxDistance.
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance);
 Vector3 ClampMagnitude(const Vector3& v, float maxLength);
+// current turned toward target by at most maxRadians, its length moved toward target's by at
+// most maxLength (0 keeps it).
+Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadians, float maxLength);
 
 // v projected on the line along onNormal (any length); zero for a zero onNormal.
 Vector3 Project(const Vector3& v, const Vector3& onNormal);

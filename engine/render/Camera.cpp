@@ -142,10 +142,11 @@ void Camera::Render() { RenderModule::Get().RenderCamera(*this); }
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
   Engine& e = Engine::Current();
-  if (e.activeScene)
-    for (SceneObject* root : e.activeScene->GetRootGameObjects()) CollectCameras(root, out);
-  for (auto& scene : e.scenes)
-    if (scene.get() != e.activeScene && scene->isLoaded())
+  Scene* active = e.activeScene();
+  if (active)
+    for (SceneObject* root : active->GetRootGameObjects()) CollectCameras(root, out);
+  for (int i = 0; i < SceneManager::sceneCount(); ++i)
+    if (Scene* scene = SceneManager::GetSceneAt(i); scene != active && scene->isLoaded())
       for (SceneObject* root : scene->GetRootGameObjects()) CollectCameras(root, out);
   if (e.dontDestroyScene)
     for (SceneObject* root : e.dontDestroyScene->GetRootGameObjects()) CollectCameras(root, out);

@@ -58,8 +58,8 @@ void Collect(SceneObject* o, int mask, SceneContents& out) {
 SceneContents Gather(int mask) {
   SceneContents out;
   Engine& e = Engine::Current();
-  for (auto& scene : e.scenes)
-    if (scene->isLoaded() || scene.get() == e.activeScene)
+  for (int i = 0; i < SceneManager::sceneCount(); ++i)
+    if (Scene* scene = SceneManager::GetSceneAt(i); scene->isLoaded() || scene == e.activeScene())
       for (SceneObject* root : scene->GetRootGameObjects()) Collect(root, mask, out);
   if (e.dontDestroyScene)
     for (SceneObject* root : e.dontDestroyScene->GetRootGameObjects()) Collect(root, mask, out);

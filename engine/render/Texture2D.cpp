@@ -118,7 +118,9 @@ std::unique_ptr<Asset> Texture2D::Load(const std::string& path, const nlohmann::
   }
   std::vector<uint8_t> bytes;
   std::string readError;
-  if (!ReadFileBytes(AssetDatabase::FilePath(file->get<std::string>()), bytes, readError)) {
+  // An image of the largest texture side, uncompressed, is far below this.
+  constexpr std::uintmax_t kMaxImageBytes = 256u << 20;
+  if (!ReadFileBytes(AssetDatabase::FilePath(file->get<std::string>()), bytes, readError, kMaxImageBytes)) {
     error = path + ": " + readError;
     return nullptr;
   }

@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+class ScriptedInput;
+}  // namespace engine
+
+namespace blorins {
+
+// The player's input for a run, one event a line: "FRAME KIND ARGS", blank lines and "#"
+// comments allowed. Kinds:
+//   tap CONTROL                 (play) the control's widget pressed at FRAME, let go at the next
+//   touch down|move|up X Y [ID] a finger at screen pixel X Y (from the bottom left), ID 0 unless given
+//   press PATH                  a finger down at the centre of the UI element at the scene path
+//                               (which may hold spaces), up in the next frame
+//   drag PATH DX DY FRAMES      from the element's centre, DX DY pixels over FRAMES frames, then up
+//   tilt X Y Z                  the device's resting acceleration, in g
+//   shake                       a few frames of sideways jolts
+//   key CODE down|up            a key or pad button by the engine's key code
+//   axis NAME VALUE             a named input axis
+class InputScript {
+ public:
+  struct Tap {
+    long frame;
+    int control;
+  };
+
+  // Reads the file; nothing, with error "FILE:LINE: what is wrong", on the first bad line.
+  static std::optional<InputScript> Load(const std::string& path, int screenWidth, int screenHeight, bool allowTaps,
+                                         std::string& error);
+
+  const std::vector<Tap>& taps() const { return taps_; }
+  // Feeds the device from the engine's next frame on; `frameOffset` is the engine frame that
+  // counts as the script's frame 0.
+  void Install(engine::Engine& engine, long frameOffset) const;
+
+ private:
+  std::shared_ptr<engine::ScriptedInput> source_;
+  std::vector<Tap> taps_;
+};
+
+// "WxH" with both at least 1; false when the text is not that.
+bool ParseScreenSize(const std::string& text, int& width, int& height);
+
+}  // namespace blorins
