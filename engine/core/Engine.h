@@ -59,6 +59,7 @@ class Engine {
   void RunFrames(int frames);
   bool inFrame() const { return inFrame_; }
 
+  const std::vector<EngineModule*>& modules() const { return modules_; }
   void AddModule(EngineModule* module);
   void RemoveModule(EngineModule* module);
   template <class T>

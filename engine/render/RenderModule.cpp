@@ -5,12 +5,22 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffect.h"
+#include "engine/render/OverlayPainter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PlayableDirector.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace engine {
+
+namespace {
+std::vector<OverlayPainter*> Painters() {
+  std::vector<OverlayPainter*> found;
+  for (EngineModule* m : Engine::Current().modules())
+    if (auto* painter = dynamic_cast<OverlayPainter*>(m)) found.push_back(painter);
+  return found;
+}
+}  // namespace
 
 RenderModule& RenderModule::Get() { return Engine::Current().OwnedModule<RenderModule>(); }
 
@@ -26,6 +36,7 @@ RenderTexture& RenderModule::readTarget() { return active_ ? *active_ : screen()
 void RenderModule::RenderCamera(Camera& camera) {
   RenderTexture& target = camera.targetTexture() ? *camera.targetTexture() : screen();
   Rasterizer::Draw(camera, target);
+  for (OverlayPainter* painter : Painters()) painter->PaintForCamera(camera, target);
   std::vector<ImageEffect*> effects;
   for (ImageEffect* e : camera.sceneObject()->GetComponents<ImageEffect>())
     if (e->isActiveAndEnabled()) effects.push_back(e);
@@ -48,6 +59,11 @@ void RenderModule::RenderScreen() {
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   if (cameras.empty()) screen().ClearColor(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
   for (Camera* c : cameras) RenderCamera(*c);
+  PaintOverlays(screen());
+}
+
+void RenderModule::PaintOverlays(RenderTexture& screen) {
+  for (OverlayPainter* painter : Painters()) painter->PaintOverlay(screen);
 }
 
 void RenderModule::Track(Component* c) { tracked_.push_back(c); }

@@ -45,8 +45,10 @@ class RenderModule : public EngineModule {
   RenderTexture& readTarget();
 
   void RenderCamera(Camera& camera);
-  // Every enabled camera that draws to the screen, in increasing depth.
+  // Every enabled camera that draws to the screen, in increasing depth, then the overlays.
   void RenderScreen();
+  // The engine's overlay painters (screen canvases) over a picture of the screen.
+  void PaintOverlays(RenderTexture& screen);
   // Pictures drawn since the engine started.
   long drawnPictures() const { return drawn_; }
 

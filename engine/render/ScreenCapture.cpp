@@ -17,6 +17,7 @@ bool ScreenCapture::WriteMainCameraPng(const std::string& file, std::string& err
   RenderModule& render = RenderModule::Get();
   render.RenderCamera(*camera);
   RenderTexture& drawn = camera->targetTexture() ? *camera->targetTexture() : render.screen();
+  if (!camera->targetTexture()) render.PaintOverlays(drawn);
   Texture2D picture(drawn.width(), drawn.height(), TextureFormat::RGB24);
   RenderTexture* previous = RenderTexture::active();
   RenderTexture::SetActive(&drawn);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <vector>
 
 #include "engine/math/Rotation.h"
+#include "engine/ui/Graphic.h"
 #include "framework/core/Billboard.h"
 #include "framework/core/DeactivateAllRenderers.h"
 #include "framework/core/RenderTextureExtensions.h"
@@ -37,15 +39,20 @@ TEST(DeactivateAllRenderers, HidesEveryRendererBelowWhileEnabledAndShowsAllAfter
   hidden.object->SetActive(false);
   auto* wasOff = hidden.object->GetComponent<MeshRenderer>();
   wasOff->SetEnabled(false);
+  // Images, raw images and texts below are hidden alike.
+  auto* ui = SceneObject::Create("Ui", own.object->transform());
+  std::vector<Component*> graphics{ui->AddComponent<Image>(), ui->AddComponent<RawImage>(), ui->AddComponent<Text>()};
   auto* hider = root->AddComponent<Tolvan::DeactivateAllRenderers>();
   engine.Step();
   EXPECT_FALSE(own.object->GetComponent<MeshRenderer>()->enabled());
+  for (Component* g : graphics) EXPECT_FALSE(g->enabled()) << g->GetType().shortName;
   own.object->GetComponent<MeshRenderer>()->SetEnabled(true);
   engine.Step();
   EXPECT_FALSE(own.object->GetComponent<MeshRenderer>()->enabled()) << "every frame";
   hider->SetEnabled(false);
   EXPECT_TRUE(own.object->GetComponent<MeshRenderer>()->enabled());
   EXPECT_TRUE(wasOff->enabled()) << "all are switched on, inactive ones and ones that were off too";
+  for (Component* g : graphics) EXPECT_TRUE(g->enabled()) << g->GetType().shortName;
 }
 
 TEST(Billboard, FacesTheMainCameraAndCanStandUpright) {
