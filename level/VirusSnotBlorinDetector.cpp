@@ -131,12 +131,11 @@ void VirusSnotBlorinDetector::Update() {
       target.velocity = body ? body->velocity() : engine::Vector3(0.0f);
       target.v = target.velocity - virusVelocity;
       target.vAcross = engine::Geometry::ProjectVectorOnPlane(line.F, target.v);
-      if (!(engine::Dot(target.vAcross, line.P - target.C) > 0.0f)) continue;
       const FloorDetector* floor = blorin->floorDetector();
       const bool constantVelocity = (floor && floor->_hasFloor) || !body || !body->useGravity();
       Shot shot;
-      const bool found = constantVelocity ? ConstantVelocityShot(line, target, shot) : FallingShot(line, target, shot);
-      if (found) CharacterReadyToBeShooted(blorin, shot.projectileTimeToHit, shot.characterTimeToReachHitPoint);
+      if (Aim(line, target, constantVelocity, shot))
+        CharacterReadyToBeShooted(blorin, shot.projectileTimeToHit, shot.characterTimeToReachHitPoint);
     }
   }
   if (!scheduledShootings.empty()) {
@@ -185,6 +184,11 @@ void VirusSnotBlorinDetector::CharacterReadyToBeShooted(Character* character, fl
       return;
     }
   scheduledShootings.emplace_back(character, time);
+}
+
+bool VirusSnotBlorinDetector::Aim(const FireLine& line, const Target& target, bool constantVelocity, Shot& shot) {
+  if (!(engine::Dot(target.vAcross, line.P - target.C) > 0.0f)) return false;
+  return constantVelocity ? ConstantVelocityShot(line, target, shot) : FallingShot(line, target, shot);
 }
 
 bool VirusSnotBlorinDetector::ConstantVelocityShot(const FireLine& line, const Target& target, Shot& shot) {

@@ -60,6 +60,9 @@ class VirusSnotBlorinDetector : public engine::Behaviour {
   void RemoveCharacter(Character* character);
   void CharacterReadyToBeShooted(Character* character, float projectileTimeToHit, float characterTimeToReachHitPoint);
 
+  // The whole prediction for one creature: only one moving toward the line of fire is aimed at;
+  // on the floor (or without gravity) it moves in a straight line, otherwise it falls.
+  static bool Aim(const FireLine& line, const Target& target, bool constantVelocity, Shot& shot);
   // The three kinds of motion; each answers no shot for every geometric failure, never a NaN.
   static bool ConstantVelocityShot(const FireLine& line, const Target& target, Shot& shot);
   static bool ParallelFallShot(const FireLine& line, const Target& target, Shot& shot);
