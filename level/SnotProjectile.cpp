@@ -16,6 +16,8 @@ ENGINE_REGISTER(SnotProjectile)
 
 void SnotProjectile::Reflect(engine::Reflector& r) { r.Field("body", &SnotProjectile::body); }
 
+VirusSnot* SnotProjectile::shooter() const { return virusSnot.get(); }
+
 void SnotProjectile::SetCollidersEnabled(bool enabled) {
   for (engine::Collider* collider : GetComponentsInChildren<engine::Collider>(true)) collider->SetEnabled(enabled);
 }

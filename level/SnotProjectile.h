@@ -25,7 +25,7 @@ class SnotProjectile : public engine::Behaviour {
 
   void Init(VirusSnot* virusSnot, Character* character, float projDistToExplode);
   void EndLife();
-  VirusSnot* shooter() const { return virusSnot.get(); }
+  VirusSnot* shooter() const;
   bool IsEnding() const { return ending; }
 
   engine::Ref<engine::Rigidbody> body;
