@@ -21,6 +21,15 @@
 #include "level/SnotProjectile.h"
 #include "level/VirusExplode.h"
 #include "level/VirusGameFinished.h"
+#include "level/VirusMole.h"
+#include "level/VirusMoleHole.h"
+#include "level/VirusMoleHoles.h"
+#include "level/VirusParasite.h"
+#include "creatures/AppearingPipeMole.h"
+#include "creatures/CharacterCountingTrigger.h"
+#include "creatures/EnteringTubeMole.h"
+#include "creatures/IdlingMole.h"
+#include "engine/physics/BoxCollider.h"
 #include "level/VirusStunned.h"
 
 namespace virustest {
@@ -244,6 +253,100 @@ TEST_F(VirusCharacter, TheSnotVirusIsAlertThenSpitsThreeTenthsOfASecondAfterTheO
   virus->currentState()->walk();
   EXPECT_EQ(StateOf(virus), "VirusSnotIdling");
   EXPECT_NEAR(engine::Magnitude(virus->transform()->position() - place), 0.0f, 0.05f);
+}
+
+static bool CounterOn(VirusMoleHole* hole) { return hole->characterCounter()->sceneObject()->activeSelf(); }
+
+TEST_F(VirusCharacter, AMoleHidesWhileACreatureIsInItsHolesAndComesUpWhereOneEnteredLast) {
+  Load("Virus_04");
+  auto* mole = dynamic_cast<VirusMole*>(FirstVirus());
+  ASSERT_NE(mole, nullptr);
+  VirusMoleHoles* holes = mole->virusMoleHoles.get();
+  ASSERT_NE(holes, nullptr);
+  ASSERT_EQ(holes->GetLastAllHoles().size(), 2u);
+  VirusMoleHole* holeA = holes->GetLastAllHoles()[0].get();
+  VirusMoleHole* holeB = holes->GetLastAllHoles()[1].get();
+  // It starts in the hole nearest to its spawn point, which does not count creatures.
+  EXPECT_EQ(mole->currentHole.get(), holeB);
+  EXPECT_TRUE(CounterOn(holeA));
+  EXPECT_FALSE(CounterOn(holeB));
+  ASSERT_TRUE(RunUntil([&] { return In<EnteringTubeMole>(mole); }, 20.0f)) << StateOf(mole);
+  EXPECT_EQ(holes->GetLastEnteredHole(), holeA);
+  EXPECT_TRUE(CounterOn(holeA));
+  EXPECT_TRUE(CounterOn(holeB));
+  EXPECT_FALSE(mole->IsStunEnabled());
+  EXPECT_FALSE(mole->eatBlorinDetector->sceneObject()->activeSelf());
+  // The creature walks on out of hole A; with the holes clear the mole comes up there, facing the way
+  // the creature came in.
+  ASSERT_TRUE(RunUntil([&] { return In<AppearingPipeMole>(mole); }, 25.0f)) << StateOf(mole);
+  EXPECT_EQ(mole->currentHole.get(), holeA);
+  EXPECT_NEAR(engine::Magnitude(mole->transform()->position() - holeA->transform()->position()), 0.0f, 1e-3f);
+  EXPECT_NEAR(engine::Dot(mole->transform()->forward(), engine::Vector3(-1, 0, 0)), 1.0f, 1e-3f);
+  EXPECT_FALSE(CounterOn(holeA));
+  EXPECT_TRUE(CounterOn(holeB));
+  EXPECT_FALSE(mole->eatBlorinDetector->sceneObject()->activeSelf());
+  const float back = TimeUntil([&] { return In<IdlingMole>(mole); }, 3.0f);
+  EXPECT_NEAR(back, 1.0f, 2 * kFrame);
+  EXPECT_TRUE(mole->eatBlorinDetector->sceneObject()->activeSelf());
+  EXPECT_TRUE(mole->IsStunEnabled());
+}
+
+TEST_F(VirusCharacter, AMoleComesOutOnlyOnceItsHidingTimesHavePassed) {
+  Load("Virus_04");
+  auto* mole = dynamic_cast<VirusMole*>(FirstVirus());
+  ASSERT_NE(mole, nullptr);
+  // An ouch on an idle mole hides it instead of hurting it; a hiding mole ignores one.
+  mole->currentState()->ouch();
+  ASSERT_TRUE(In<EnteringTubeMole>(mole)) << StateOf(mole);
+  mole->currentState()->ouch();
+  EXPECT_TRUE(In<EnteringTubeMole>(mole));
+  RunUntil([] { return false; }, 0.2f);
+  mole->currentState()->exitPipe();
+  EXPECT_TRUE(In<EnteringTubeMole>(mole));
+  // Asked early, it comes up in the first frame after its one second in the hole.
+  const float out = TimeUntil([&] { return In<AppearingPipeMole>(mole); }, 3.0f);
+  EXPECT_NEAR(0.2f + out, 1.0f, 2 * kFrame);
+  ASSERT_TRUE(RunUntil([&] { return In<IdlingMole>(mole); }, 2.0f));
+  // A stun hides the mole as well; asked after its times it comes up at once.
+  mole->StartStunned(5.0f);
+  ASSERT_TRUE(In<EnteringTubeMole>(mole)) << StateOf(mole);
+  RunUntil([] { return false; }, 1.5f);
+  mole->currentState()->exitPipe();
+  EXPECT_TRUE(In<AppearingPipeMole>(mole)) << StateOf(mole);
+}
+
+// A parasite's kill volume on the corridor at x, as the parasite item would carry it.
+void AddParasite(float x) {
+  engine::SceneObject* parasite = engine::SceneObject::Create("Parasite", engine::SceneManager::GetActiveScene());
+  parasite->transform()->SetPosition({x, 0.0f, 0.0f});
+  engine::SceneObject* volume = engine::SceneObject::Create("KillVolume", parasite->transform());
+  volume->transform()->SetLocalPosition({0.0f, 0.5f, 0.0f});
+  volume->SetLayer(2);
+  auto* box = volume->AddComponent<engine::BoxCollider>();
+  box->SetIsTrigger(true);
+  box->SetSize({1.0f, 1.0f, 1.6f});
+  volume->AddComponent<CharacterCountingTrigger>();
+  parasite->AddComponent<VirusParasite>();
+}
+
+TEST_F(VirusCharacter, AParasiteExplodesTheCreaturesEnteringItsVolume) {
+  Load("Virus_04");
+  AddParasite(3.0f);
+  engine::LogCapture log;
+  ASSERT_TRUE(RunUntil([&] { return !All("dead").empty(); }, 20.0f));
+  EXPECT_TRUE(All("eaten").empty());
+  EXPECT_TRUE(log.Contains("Launched 'Virus_explode'"));
+  EXPECT_LT(All("dead").front().who->transform()->position().x, 3.6f);
+}
+
+TEST_F(VirusCharacter, AParasiteSparesTheVirusesWalkingThroughItsVolume) {
+  Load("Virus_01");
+  Virus* virus = FirstVirus();
+  ASSERT_NE(virus, nullptr);
+  AddParasite(10.0f);
+  ASSERT_TRUE(RunUntil([&] { return virus->transform()->position().x < 9.0f; }, 20.0f));
+  EXPECT_TRUE(virus->sceneObject()->activeSelf());
+  EXPECT_TRUE(In<Walking>(virus)) << StateOf(virus);
 }
 
 }  // namespace

@@ -85,8 +85,22 @@ TEST_F(VirusPlayTest, TheSnotVirusShootsTheCreaturesCrossingItsLineOfFire) {
   EXPECT_EQ(run.last().rfind("result: lost rescued=0/", 0), 0u) << run.out;
 }
 
+// The mole hides from the first creature, which walks in at its other hole, and comes up in the hole
+// that creature left: that hole counts no creature while the mole sits in it, so the next ones walk
+// into its mouth.
+TEST_F(VirusPlayTest, TheMoleHidesFromTheFirstCreatureAndEatsTheNextAtItsNewHole) {
+  PlayRun run = Play("Virus_04");
+  ASSERT_EQ(run.code, blorins::kExitOk) << run.out;
+  EXPECT_EQ(run.With(": virus spawned VirusMole").size(), 1u) << run.out;
+  const auto rescued = run.With(": rescued ");
+  ASSERT_FALSE(rescued.empty()) << run.out;
+  EXPECT_NE(rescued.front().find("(1 rescued)"), std::string::npos);
+  EXPECT_EQ(run.With(": eaten ").size(), 4u) << run.out;
+  EXPECT_EQ(run.last().rfind("result: lost rescued=1/6 dead=4 ", 0), 0u) << run.out;
+}
+
 TEST_F(VirusPlayTest, ARunIsTheSameForTheSameSeed) {
-  for (const char* level : {"Virus_01", "Virus_02", "Virus_03"}) {
+  for (const char* level : {"Virus_01", "Virus_02", "Virus_03", "Virus_04"}) {
     PlayRun first = Play(level, "5");
     PlayRun second = Play(level, "5");
     ASSERT_EQ(first.code, blorins::kExitOk) << first.out;
