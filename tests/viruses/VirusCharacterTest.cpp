@@ -255,6 +255,29 @@ TEST_F(VirusCharacter, TheSnotVirusIsAlertThenSpitsThreeTenthsOfASecondAfterTheO
   EXPECT_NEAR(engine::Magnitude(virus->transform()->position() - place), 0.0f, 0.05f);
 }
 
+// The target of a shot leaves the scene before the spit: the projectile flies its range, goes back
+// to the pool and the virus aims at the next creature.
+TEST_F(VirusCharacter, ASpitWhoseTargetIsGoneFliesItsRangeAndTheVirusAimsOn) {
+  Load("Virus_03");
+  Virus* virus = FirstVirus();
+  ASSERT_NE(virus, nullptr);
+  auto* shooting = dynamic_cast<Shooting*>(virus->virusStates()->eating.get());
+  ASSERT_NE(shooting, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return In<Shooting>(virus) && shooting->_blorinEaten; }, 30.0f));
+  engine::Object::DestroyImmediate(shooting->_blorinEaten->sceneObject());
+  engine::Ref<SnotProjectile> projectile;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (SnotProjectile* p : engine::SceneManager::GetActiveScene()->FindComponents<SnotProjectile>(false))
+          projectile = p;
+        return bool(projectile);
+      },
+      1.0f));
+  EXPECT_TRUE(RunUntil([&] { return !projectile->sceneObject()->activeSelf(); }, 3.0f));
+  const size_t deaths = All("dead").size();
+  EXPECT_TRUE(RunUntil([&] { return All("dead").size() > deaths; }, 10.0f));
+}
+
 static bool CounterOn(VirusMoleHole* hole) { return hole->characterCounter()->sceneObject()->activeSelf(); }
 
 TEST_F(VirusCharacter, AMoleHidesWhileACreatureIsInItsHolesAndComesUpWhereOneEnteredLast) {
