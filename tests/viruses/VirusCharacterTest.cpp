@@ -203,6 +203,28 @@ TEST_F(VirusCharacter, ADeadVirusLeavesTheTrafficMapAndItsSpawnerBringsTheNextAf
   EXPECT_EQ(Viruses()->GetNumVirusesAlive(), 1);
 }
 
+// A counting area counts viruses like creatures, and a virus's death takes it out of the count.
+TEST_F(VirusCharacter, ACountingAreaCountsAVirusAndDropsItWhenItDies) {
+  Load("Virus_02");
+  Virus* virus = FirstVirus();
+  ASSERT_NE(virus, nullptr);
+  engine::SceneObject* area = engine::SceneObject::Create("Area", engine::SceneManager::GetActiveScene());
+  area->transform()->SetPosition({9.5f, 0.5f, 0.0f});
+  area->SetLayer(2);
+  auto* box = area->AddComponent<engine::BoxCollider>();
+  box->SetIsTrigger(true);
+  box->SetSize({3.0f, 1.0f, 1.6f});
+  auto* counter = area->AddComponent<CharacterCountingTrigger>();
+  std::vector<Character*> left;
+  counter->onCharacterExitEvent.Add(this, [&left](Character* c) { left.push_back(c); });
+  ASSERT_TRUE(RunUntil([&] { return counter->GetCharactersCount() == 1; }, 2.0f));
+  EXPECT_EQ(counter->GetCharactersList().front().get(), virus);
+  ASSERT_TRUE(RunUntil([&] { return !All("virus killed").empty(); }, 20.0f));
+  EXPECT_EQ(counter->GetCharactersCount(), 0);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left.front(), virus);
+}
+
 // When the player wins, a virus still in play plays its lose animation, explodes and is removed.
 TEST_F(VirusCharacter, AtAWinTheVirusInPlayLosesExplodesAndIsRemoved) {
   Load("Virus_02");
