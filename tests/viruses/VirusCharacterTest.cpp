@@ -129,6 +129,32 @@ TEST_F(VirusCharacter, LaughsAskedForCloseTogetherAddUp) {
   EXPECT_TRUE(virus->pathFinder()->isActiveAndEnabled());
 }
 
+// A creature landing on a virus stuns it, as an ouch does; landing on a stunned virus does nothing.
+TEST_F(VirusCharacter, ACreatureLandingOnAVirusStunsItButNotAgainWhileItIsStunned) {
+  Load("Virus_01");
+  Virus* virus = FirstVirus();
+  ASSERT_NE(virus, nullptr);
+  BlorinInGame* blorin = nullptr;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (engine::SceneObject* o : Roster()->GetAllBlorinsInState(BlorinInGameState::Spawned))
+          if (auto* b = o->GetComponent<BlorinInGame>(); b && In<Walking>(b)) blorin = b;
+        return blorin != nullptr;
+      },
+      15.0f));
+  ASSERT_TRUE(In<Walking>(virus)) << StateOf(virus);
+  blorin->OnCharacterBellow(virus);
+  ASSERT_TRUE(In<VirusStunned>(virus)) << StateOf(virus);
+  EXPECT_FLOAT_EQ(StunLeft(virus), 6.2f);
+  EXPECT_EQ(StateOf(blorin), "Jumping");
+  RunUntil([] { return false; }, 1.0f);
+  const float left = StunLeft(virus);
+  const std::string creatureState = StateOf(blorin);
+  blorin->OnCharacterBellow(virus);
+  EXPECT_FLOAT_EQ(StunLeft(virus), left);
+  EXPECT_EQ(StateOf(blorin), creatureState);
+}
+
 // Before play starts nothing counts a virus's death, but it dies the same way: a hammer hit, the
 // explosion 0.3 s later, then its object switched off.
 TEST_F(VirusCharacter, AHammerHitExplodesTheVirusAndItDiesWithoutCountingBeforePlay) {
