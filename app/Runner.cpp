@@ -31,6 +31,7 @@
 #include "level/GameSubstates.h"
 #include "level/LevelCommon.h"
 #include "level/PlayingSubstate.h"
+#include "level/Virus.h"
 #include "progress/GameProgressionBlorinsWorld.h"
 #include "progress/World.h"
 #include "progress/WorldServer.h"
@@ -488,6 +489,9 @@ class LevelReporter {
       Line("rescued " + Name(b) + " (" + std::to_string(n) + " rescued)");
     });
     PlayingSubstate::onBlorinDeadEvent.Add(this, [this](BlorinInGame* b) { Line("dead " + Name(b)); });
+    PlayingSubstate::onVirusSpawnedEvent.Add(this, [this](Virus* v) { Line("virus spawned " + Name(v)); });
+    PlayingSubstate::onVirusDeadEvent.Add(this, [this](Virus* v) { Line("virus killed " + Name(v)); });
+    BlorinInGame::onEatenByVirusEvent.Add(this, [this](BlorinInGame* b) { Line("eaten " + Name(b)); });
     BlorinsLevel::onLevelLoadedEvent.Add(this, [this] {
       levelLoaded_ = true;
       Line("level loaded");
@@ -498,6 +502,9 @@ class LevelReporter {
     PlayingSubstate::onBlorinSpawnedEvent.RemoveKey(this);
     PlayingSubstate::onBlorinRescuedEvent.RemoveKey(this);
     PlayingSubstate::onBlorinDeadEvent.RemoveKey(this);
+    PlayingSubstate::onVirusSpawnedEvent.RemoveKey(this);
+    PlayingSubstate::onVirusDeadEvent.RemoveKey(this);
+    BlorinInGame::onEatenByVirusEvent.RemoveKey(this);
     BlorinsLevel::onLevelLoadedEvent.RemoveKey(this);
     BlorinsLevel::onLevelEndEvent.RemoveKey(this);
   }
@@ -523,7 +530,9 @@ class LevelReporter {
   void Note(const std::string& what) { Line(what); }
 
  private:
-  static std::string Name(BlorinInGame* blorin) { return blorin ? blorin->sceneObject()->name() : std::string("?"); }
+  static std::string Name(Character* character) {
+    return character ? character->sceneObject()->name() : std::string("?");
+  }
 
   // Looked up again only when the scene changes or the one found is gone: a look through the
   // whole scene every frame costs more than the level's own frame.

@@ -16,6 +16,8 @@
 #include "level/GameSubstates.h"
 #include "level/LevelConfig.h"
 #include "level/PlayingSubstate.h"
+#include "level/Virus.h"
+#include "level/VirusInGameManager.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -91,8 +93,14 @@ engine::Routine CameraTravelingSubstate::CoDelayedCountdownStart() {
   onCountdownFinishedEvent.Raise();
 }
 
+std::vector<Virus*> CameraTravelingSubstate::GetAllViruses() {
+  GameState* state = gameState();
+  VirusInGameManager* roster = state ? state->virusInGameManager() : nullptr;
+  return roster ? roster->GetAllViruses() : std::vector<Virus*>{};
+}
+
 void CameraTravelingSubstate::OnCountdownFinished() {
-  for (Character* virus : GetAllViruses())
+  for (Virus* virus : GetAllViruses())
     if (CharacterState* current = virus ? virus->currentState() : nullptr) current->walk();
   if (LevelCamera* camera = levelCamera()) camera->OnCountdownFinished();
   PlayWorldSong(Song::World, 0.0f);

@@ -12,8 +12,8 @@ class Reflector;
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
-class Character;
 class LevelCamera;
+class Virus;
 
 // The intro: current from the game state's set-up until play starts. It plays the world's intro
 // song, waits for the level camera's fly-over, runs the optional countdown, then sets the viruses
@@ -46,8 +46,8 @@ class CameraTravelingSubstate : public GameSubstate {
   void OnEnable() override;
   void OnDisable() override;
 
-  // The virus roster plugs in here; without one the level has no virus to set walking.
-  virtual std::vector<Character*> GetAllViruses() { return {}; }
+  // The level's viruses, from its virus roster; none without one.
+  virtual std::vector<Virus*> GetAllViruses();
 
  private:
   // Null when the level has no camera configuration or no level camera.

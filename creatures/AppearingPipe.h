@@ -21,6 +21,12 @@ class AppearingPipe : public CharacterState {
   void floorRecovered() override {}
   void enterTeleport(const engine::Vector3&, const engine::Quaternion&, float, SplinePath*) override {}
   void die(const DyingConfig&) override {}
+  void eat(BlorinInGame*, bool) override {}
+  void startVirusEvent() override {}
+  void angry() override {}
+  void laugh(float) override {}
+  void stopLaugh() override {}
+  void alert(BlorinInGame*) override {}
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -5,6 +5,7 @@
 #include "creatures/Character.h"
 #include "level/BlorinInGame.h"
 #include "level/PlayingSubstate.h"
+#include "level/Virus.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -60,6 +61,8 @@ void CharacterCountingBase::OnCharacterDead(Character* dead) {
 
 void CharacterCountingBase::OnBlorinDead(BlorinInGame* blorin) { OnCharacterDead(blorin); }
 
+void CharacterCountingBase::OnVirusDead(Virus* virus) { OnCharacterDead(virus); }
+
 void CharacterCountingBase::RemoveGone() {
   std::vector<engine::Ref<Character>> gone;
   for (const auto& entry : charactersList) {
@@ -87,10 +90,12 @@ void CharacterCountingBase::OnEnable() {
 void CharacterCountingBase::Start() {
   engine::Behaviour::Start();
   PlayingSubstate::onBlorinDeadEvent.Add(this, &CharacterCountingBase::OnBlorinDead);
+  PlayingSubstate::onVirusDeadEvent.Add(this, &CharacterCountingBase::OnVirusDead);
 }
 
 void CharacterCountingBase::OnDestroy() {
   PlayingSubstate::onBlorinDeadEvent.Remove(this, &CharacterCountingBase::OnBlorinDead);
+  PlayingSubstate::onVirusDeadEvent.Remove(this, &CharacterCountingBase::OnVirusDead);
   engine::Behaviour::OnDestroy();
 }
 

@@ -8,6 +8,7 @@
 namespace Tolvan::Blorins::BlorinsWorld {
 
 class BlorinInGame;
+class Virus;
 class Character;
 
 // The creatures inside a volume right now, in order of entry, each at most once. The concrete
@@ -54,6 +55,7 @@ class CharacterCountingBase : public engine::Behaviour {
 
  private:
   void OnBlorinDead(BlorinInGame* blorin);
+  void OnVirusDead(Virus* virus);
   // Takes out the creatures that were destroyed or switched off while inside.
   void RemoveGone();
   // Takes the entry out without events; false when it was not listed.

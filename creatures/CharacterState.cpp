@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "framework/services/AnimatorControllerWrapper.h"
 #include "framework/services/HashBlorins.h"
+#include "level/VirusStates.h"
 #include "traps/base/Trap.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
@@ -23,6 +24,32 @@ void CharacterState::Reflect(engine::Reflector& r) { r.Field("characterStates", 
 
 Character* CharacterState::character() const {
   return characterStates ? characterStates->character.get() : nullptr;
+}
+
+VirusStates* CharacterState::virusStates() const { return dynamic_cast<VirusStates*>(characterStates.get()); }
+
+void CharacterState::eat(BlorinInGame* blorin, bool bKill) {
+  if (VirusStates* machine = virusStates()) machine->doEatBlorin(blorin, bKill);
+}
+
+void CharacterState::startVirusEvent() {
+  if (VirusStates* machine = virusStates()) machine->doVirusEvent();
+}
+
+void CharacterState::angry() {
+  if (VirusStates* machine = virusStates()) machine->doAngry();
+}
+
+void CharacterState::laugh(float timerLaugh) {
+  if (VirusStates* machine = virusStates()) machine->doLaugh(timerLaugh);
+}
+
+void CharacterState::stopLaugh() {
+  if (VirusStates* machine = virusStates()) machine->stopLaugh();
+}
+
+void CharacterState::alert(BlorinInGame* blorinDetected) {
+  if (VirusStates* machine = virusStates()) machine->doAlert(blorinDetected);
 }
 
 void CharacterState::stunt(float freezeDuration) {

@@ -12,8 +12,10 @@ class Reflector;
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
+class BlorinInGame;
 class Character;
 class CharacterStates;
+class VirusStates;
 
 // The base of every behaviour state. A state lives on its own child object under the machine and
 // is active while that object is active; it receives the creature's events and decides which
@@ -31,6 +33,10 @@ class CharacterState : public engine::Behaviour {
   virtual void OnStateExit() {}
 
   virtual void idle() {}
+  // The virus events reach the virus machine's transitions; any other machine ignores them.
+  virtual void eat(BlorinInGame* blorin, bool bKill);
+  virtual void startVirusEvent();
+  virtual void angry();
   virtual void stunt(float freezeDuration);
   // Ends a running stun at its next frame.
   virtual void stopStunt();
@@ -47,6 +53,9 @@ class CharacterState : public engine::Behaviour {
                              SplinePath* spline);
   virtual void gameFinished(bool) {}
   virtual void die(const DyingConfig& dyingConfig);
+  virtual void laugh(float timerLaugh);
+  virtual void stopLaugh();
+  virtual void alert(BlorinInGame* blorinDetected);
   virtual void enterPipe() {}
   virtual void exitPipe() {}
 
@@ -54,6 +63,8 @@ class CharacterState : public engine::Behaviour {
   static engine::Vector3 BallisticVelocity(const engine::Vector3& from, const engine::Vector3& pos, float time, float g);
 
   Character* character() const;
+  // The machine as the virus machine; null for a player creature's.
+  VirusStates* virusStates() const;
   bool IsActiveState() const { return isActiveAndEnabled(); }
 
   engine::Ref<CharacterStates> characterStates;

@@ -1,6 +1,7 @@
 #include "creatures/CharacterStates.h"
 
 #include <string>
+#include <typeinfo>
 
 #include "creatures/Character.h"
 #include "creatures/Dying.h"
@@ -12,6 +13,7 @@
 #include "engine/data/Reflector.h"
 #include "framework/services/AnimatorControllerWrapper.h"
 #include "framework/services/HashBlorins.h"
+#include "level/VirusSnot.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -43,18 +45,12 @@ AnimatorControllerWrapper* WrapperOf(Character* character) {
   return character ? character->animatorWrapper() : nullptr;
 }
 
-// The slot's state as the kind its transition needs; a warning naming the slot when it is not.
-template <class T>
-T* SlotAs(const CharacterStates* machine, CharacterState* slot, const char* slotName) {
-  if (auto* state = dynamic_cast<T*>(slot)) return state;
-  const Character* owner = machine->character.get();
-  engine::Debug::LogWarning(std::string("The ") + slotName + " slot of " +
-                            (owner ? owner->sceneObject()->name() : machine->sceneObject()->name()) + " holds no " +
-                            T::StaticType().shortName + " state");
-  return nullptr;
-}
-
 }  // namespace
+
+std::string CharacterStates::OwnerName() const {
+  const Character* owner = character.get();
+  return owner ? owner->sceneObject()->name() : sceneObject()->name();
+}
 
 void CharacterStates::Start() {
   engine::Behaviour::Start();
@@ -96,7 +92,15 @@ void CharacterStates::setState(CharacterState* characterState) {
   changingState = wasChanging;
 }
 
-void CharacterStates::doWalk() { setState(walking.get()); }
+void CharacterStates::doWalk() {
+  // The snot virus never walks.
+  const Character* c = character.get();
+  if (c && typeid(*c) == typeid(VirusSnot)) {
+    doIdle();
+    return;
+  }
+  setState(walking.get());
+}
 
 void CharacterStates::doIdle() {
   setState(idling.get());
@@ -127,14 +131,14 @@ void CharacterStates::doLand() { setState(landing.get()); }
 void CharacterStates::doBeingEaten() {}
 
 void CharacterStates::doGameFinished(bool win) {
-  if (auto* finished = SlotAs<GameFinished>(this, gameFinished.get(), "gameFinished")) {
+  if (auto* finished = SlotAs<GameFinished>(gameFinished.get(), "gameFinished")) {
     finished->win = win;
     setState(finished);
   }
 }
 
 void CharacterStates::doDying(const DyingConfig& dyingConfig) {
-  if (auto* death = SlotAs<Dying>(this, dying.get(), "dying")) {
+  if (auto* death = SlotAs<Dying>(dying.get(), "dying")) {
     death->dyingConfig = dyingConfig;
     setState(death);
   }
@@ -142,7 +146,7 @@ void CharacterStates::doDying(const DyingConfig& dyingConfig) {
 
 void CharacterStates::doEnterTeleport(const engine::Vector3& pos, const engine::Quaternion& rot, float timeTeleport,
                                       SplinePath* spline) {
-  if (auto* transit = SlotAs<EnteringTeleport>(this, enteringTeleport.get(), "enteringTeleport")) {
+  if (auto* transit = SlotAs<EnteringTeleport>(enteringTeleport.get(), "enteringTeleport")) {
     transit->SetPosRotTime(pos, rot, timeTeleport, spline);
     setState(transit);
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include "creatures/CharacterState.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
@@ -79,6 +80,17 @@ class CharacterStates : public engine::Behaviour {
  protected:
   // The first frame: Init on every state object, active or not.
   void Start() override;
+
+  // The slot's state as the kind its transition needs; a warning naming the slot when it is not.
+  template <class T>
+  T* SlotAs(CharacterState* slot, const char* slotName) const {
+    if (auto* state = dynamic_cast<T*>(slot)) return state;
+    engine::Debug::LogWarning(std::string("The ") + slotName + " slot of " + OwnerName() + " holds no " +
+                              T::StaticType().shortName + " state");
+    return nullptr;
+  }
+  // The creature's name, or the machine's without a creature.
+  std::string OwnerName() const;
 
  private:
   bool changingState = false;

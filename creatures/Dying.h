@@ -23,6 +23,9 @@ class Dying : public CharacterState {
   void jump(const engine::Vector3&, bool) override {}
   void jumpTo(const engine::Vector3&, float, bool) override {}
   void die(const DyingConfig&) override {}
+  void startVirusEvent() override {}
+  void laugh(float) override {}
+  void alert(BlorinInGame*) override {}
 
   // Set by the machine just before the state is made current.
   DyingConfig dyingConfig;

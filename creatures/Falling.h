@@ -23,6 +23,9 @@ class Falling : public CharacterState {
 
   void Init() override;
   void ouch() override {}
+  void angry() override {}
+  void laugh(float) override {}
+  void stopLaugh() override {}
   void floorRecovered() override;
 
   // m/s: a landing with a vertical speed above it is hard.

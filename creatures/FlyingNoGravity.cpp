@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "framework/services/AnimatorControllerWrapper.h"
 #include "framework/services/HashBlorins.h"
+#include "level/BlorinInGame.h"
 #include "traps/blocks/MovableBlockVelocity.h"
 #include "traps/fan/TrapFan.h"
 
@@ -176,6 +177,10 @@ void FlyingNoGravity::OnContact(const engine::Collision& collision) {
           return;
       }
   Stop(engine::Normalize(engine::Planar(c->transform()->position() - contactPoint)));
+}
+
+void FlyingNoGravity::eat(BlorinInGame* blorin, bool) {
+  if (blorin) blorin->OnEatenByVirus();
 }
 
 void FlyingNoGravity::Stop(const engine::Vector3& reaction) {

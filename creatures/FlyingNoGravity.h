@@ -26,6 +26,9 @@ class FlyingNoGravity : public CharacterState {
   void SetLandingBlockHorizontal(engine::Transform* landingBlock, engine::Transform* target);
   // Ends the flight; reaction is a horizontal unit vector pointing away from what was hit.
   void Stop(const engine::Vector3& reaction);
+  // A virus in flight eats its victim at once, without the eating state.
+  void eat(BlorinInGame* blorin, bool bKill) override;
+  void laugh(float) override {}
 
   // Speed factor over the flown fraction of speedAnimationDistance.
   engine::AnimationCurve speedCurve = Tolvan::HAnimationCurve::Linear02();

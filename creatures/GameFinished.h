@@ -17,6 +17,9 @@ class GameFinished : public CharacterState {
   void walk() override {}
   void dance() override {}
   void jump(const engine::Vector3&, bool) override {}
+  void eat(BlorinInGame*, bool) override {}
+  void startVirusEvent() override {}
+  void angry() override {}
 
   // Set by the machine just before the state is made current.
   bool win = false;

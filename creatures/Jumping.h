@@ -23,6 +23,9 @@ class Jumping : public CharacterState {
   void Init() override;
   void floorLost() override {}
   void ouch() override {}
+  void angry() override {}
+  void laugh(float) override {}
+  void stopLaugh() override {}
 
   engine::Ref<engine::PhysicMaterial> _fallingBlorinMaterial;
   // Seconds: a jump that has not started to come down by then falls anyway, so that a body held

@@ -6,6 +6,8 @@
 #include "creatures/PathFinder.h"
 #include "engine/core/Time.h"
 #include "engine/data/Reflector.h"
+#include "engine/physics/Rigidbody.h"
+#include "level/Virus.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -24,6 +26,9 @@ void Ouching::HoldPath(bool hold) {
 void Ouching::OnEnable() {
   CharacterState::OnEnable();
   ouchTimer = stunDuration;
+  Character* c = character();
+  if (dynamic_cast<Virus*>(c))
+    if (engine::Rigidbody* body = c->rigidBody()) body->SetVelocity(engine::Vector3(0.0f));
   wasOnGameFinished = characterStates && characterStates->gameFinished &&
                       characterStates->previousState == characterStates->gameFinished;
   HoldPath(true);

@@ -22,6 +22,9 @@ class Ouching : public CharacterState {
   void ouch() override;
   void jump(const engine::Vector3&, bool) override {}
   void jumpTo(const engine::Vector3&, float, bool) override {}
+  void alert(BlorinInGame*) override {}
+  void angry() override {}
+  void laugh(float) override {}
 
   float stunDuration = 6.2f;
 

@@ -91,6 +91,7 @@ void PathMapper::Awake() {
   if (!scene) return;
   // Creatures placed in the scene are in play before any spawn event.
   for (BlorinInGame* blorin : FindInScene<BlorinInGame>(*scene)) CreateNewCharacterMap(blorinMaps, blorin);
+  for (Virus* virus : FindInScene<Virus>(*scene)) CreateNewCharacterMap(virusMaps, virus);
   std::vector<const engine::BoxCollider*> boxes;
   auto addBoxOf = [&boxes](const engine::Component* block) {
     if (const auto* box = block->sceneObject()->GetComponent<engine::BoxCollider>()) boxes.push_back(box);

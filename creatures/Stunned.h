@@ -24,6 +24,10 @@ class Stunned : public CharacterState {
   void ouch() override {}
   void jump(const engine::Vector3&, bool) override {}
   void jumpTo(const engine::Vector3&, float, bool) override {}
+  void angry() override {}
+  void laugh(float) override {}
+  void stopLaugh() override {}
+  void alert(BlorinInGame*) override {}
 
   // Seconds left; a stun whose time has run out asks the animator to leave every frame.
   float timeStunned = 5.0f;

@@ -7,17 +7,29 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/data/Reflector.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/services/AnimatorControllerWrapper.h"
 #include "framework/services/HashBlorins.h"
+#include "level/VirusFly.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
 ENGINE_REGISTER(Walking)
 
-void Walking::Reflect(engine::Reflector& r) { CharacterState::Reflect(r); }
+void Walking::Reflect(engine::Reflector& r) {
+  CharacterState::Reflect(r);
+  r.Field("walkEmitter", &Walking::walkEmitter);
+}
+
+void Walking::Awake() {
+  CharacterState::Awake();
+  if (engine::ParticleSystem* emitter = walkEmitter.get()) emitter->Stop();
+  canFly = dynamic_cast<VirusFly*>(character()) != nullptr;
+}
 
 void Walking::OnEnable() {
   CharacterState::OnEnable();
+  if (engine::ParticleSystem* emitter = walkEmitter.get()) emitter->Play();
   Character* c = character();
   AnimatorControllerWrapper* wrapper = c ? c->animatorWrapper() : nullptr;
   if (!wrapper) return;
@@ -29,6 +41,7 @@ void Walking::OnEnable() {
 
 void Walking::OnDisable() {
   CharacterState::OnDisable();
+  if (engine::ParticleSystem* emitter = walkEmitter.get()) emitter->Stop();
   Character* c = character();
   if (!c) return;
   if (PathFinder* pathFinder = c->pathFinder()) pathFinder->StopWalking();
@@ -37,16 +50,23 @@ void Walking::OnDisable() {
 
 void Walking::FixedUpdate() {
   Character* c = character();
+  bool walking = false;
   if (c) {
     PathFinder* pathFinder = c->pathFinder();
-    const bool walking = pathFinder ? pathFinder->update() : false;
+    walking = pathFinder ? pathFinder->update() : false;
     if (auto* wrapper = c->animatorWrapper()) {
       wrapper->SetBool(HashBlorins::_hashWalk, walking);
       FloorDetector* floor = c->floorDetector();
-      wrapper->SetBool(HashBlorins::_hashIsInPathPlattform, floor && floor->_currPlatformType == PlatformType::Path);
+      wrapper->SetBool(HashBlorins::_hashIsInPathPlattform,
+                       (floor && floor->_currPlatformType == PlatformType::Path) || canFly);
     }
   }
   CharacterState::FixedUpdate();
+  if (engine::ParticleSystem* emitter = walkEmitter.get()) {
+    if (walking && !wasWalking) emitter->Play();
+    if (!walking && wasWalking) emitter->Stop();
+  }
+  wasWalking = walking;
 }
 
 void Walking::idle() {

@@ -2,6 +2,7 @@
 #include "creatures/CharacterState.h"
 
 namespace engine {
+class ParticleSystem;
 class Reflector;
 }
 
@@ -20,13 +21,21 @@ class Walking : public CharacterState {
   void walk() override {}
   void gameFinished(bool win) override;
 
+  // Dust while the creature walks; optional.
+  engine::Ref<engine::ParticleSystem> walkEmitter;
+
  protected:
+  // Notes whether the creature is a flying virus, which counts as on the path everywhere.
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate() override;
 
  private:
   void OnLandWalkEnter();
+
+  bool canFly = false;
+  bool wasWalking = false;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

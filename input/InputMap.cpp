@@ -7,12 +7,7 @@
 
 namespace Tolvan::InputMapping {
 
-namespace {
-const bool registered = [] {
-  engine::AssetDatabase::RegisterLoader("InputMap", &Tolvan::DataAssetReader::Load<InputMap>);
-  return true;
-}();
-}  // namespace
+ENGINE_REGISTER_LOADER(InputMap, &Tolvan::DataAssetReader::Load<InputMap>)
 
 void InputMap::ActionInput::Reflect(engine::Reflector& r) {
   r.Field("_action", &ActionInput::_action);

@@ -30,6 +30,9 @@
 #include "level/ItemPowerupProp.h"
 #include "level/PlayingSubstate.h"
 #include "level/TubeExit.h"
+#include "level/Virus.h"
+#include "level/VirusInGameManager.h"
+#include "level/VirusStunned.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -128,8 +131,37 @@ void BlorinInGame::OnDeath() {
   if (GameSubstate* substate = currentSubstate()) substate->BlorinDeadEvent(this);
   if (engine::SceneObject* camera = mainCamera())
     if (Shake* shake = camera->GetComponent<Shake>()) shake->DoShake(_onDeathShake, 0);
-  // Viruses laugh only while play goes on; no virus kind exists in this build yet.
+  // A death that ended the level brings no laugh.
+  if (dynamic_cast<PlayingSubstate*>(currentSubstate())) VirusLaugh();
   Character::OnDeath();
+}
+
+void BlorinInGame::OnCharacterBellow(Character* characterBellow) {
+  if (auto* virus = dynamic_cast<Virus*>(characterBellow)) {
+    if (HasPowerup()) {
+      virus->DieByHammer(this);
+      return;
+    }
+    CharacterStates* machine = virus->states();
+    if (machine && machine->IsInState<VirusStunned>()) return;
+  }
+  Character::OnCharacterBellow(characterBellow);
+}
+
+void BlorinInGame::VirusLaugh() {
+  constexpr float kLaughSeconds = 1.5f;
+  GameState* state = gameState.get();
+  if (VirusInGameManager* viruses = state ? state->virusInGameManager() : nullptr)
+    for (Virus* virus : viruses->GetAllViruses())
+      if (virus) virus->Laugh(kLaughSeconds);
+}
+
+void BlorinInGame::OnEatenByVirus() {
+  DyingConfig config;
+  config.animTriggerHash = HashBlorins::_hashBeingEaten;
+  config.timeToShadeOut = 0.0f;
+  onEatenByVirusEvent.Raise(this);
+  if (CharacterState* state = currentState()) state->die(config);
 }
 
 void BlorinInGame::RemoveCatchedItems() {

@@ -34,6 +34,15 @@ class BlorinInGame : public Character {
   void OnWayPointReached(WayPoint* wayPoint) override;
   void OnWayPointTargetSet(engine::SceneObject* blorinObj, WayPoint* srcWP, WayPoint* targetWP) override;
   void OnDeath() override;
+  // Landed on a virus: with the hammer in its hands it kills it; a stunned virus is left alone.
+  void OnCharacterBellow(Character* characterBellow) override;
+  // Every virus of the level laughs a while.
+  void VirusLaugh();
+  // Dies at once with the being-eaten animation.
+  void OnEatenByVirus();
+
+  // A creature was eaten by a virus, just before its death starts.
+  static inline engine::Event<BlorinInGame*> onEatenByVirusEvent;
   // Also hides the carried items.
   void ShadeExit(const GridShadingConfig& config) override;
 

@@ -8,6 +8,7 @@
 #include "level/GameSession.h"
 #include "level/GameSubstates.h"
 #include "level/LevelCommon.h"
+#include "level/VirusInGameManager.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -25,6 +26,7 @@ void GameState::Reflect(engine::Reflector& r) {
 
 void GameState::Init() {
   if (BlorinsInGameManager* roster = blorinsInGameManager()) roster->Init();
+  if (VirusInGameManager* viruses = virusInGameManager()) viruses->Init();
   // No seed item kind exists yet: a level holds no seeds to collect.
   NonPersistentSingleton<GameSession>::Get()->numTotalSeeds = 0;
   propDefsCollected.clear();
@@ -37,6 +39,7 @@ void GameState::Init() {
 
 LevelCommon* GameState::levelCommon() { return _levelCommon.GetInParent(this); }
 BlorinsInGameManager* GameState::blorinsInGameManager() { return _blorinsInGameManager.Get(this); }
+VirusInGameManager* GameState::virusInGameManager() { return _virusInGameManager.Get(this); }
 GameSubstates* GameState::gameSubstates() { return _gameSubstates.Get(this); }
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

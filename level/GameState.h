@@ -18,9 +18,10 @@ class BlorinsInGameManager;
 class FastForwardHandler;
 class GameSubstates;
 class LevelCommon;
+class VirusInGameManager;
 
 // The root of the level's play state, below the level's common services: it builds the level
-// (creature roster, seed count, substates) and holds the level timer.
+// (creature and virus rosters, seed count, substates) and holds the level timer.
 class GameState : public engine::Behaviour {
   ENGINE_TYPE(GameState, engine::Behaviour)
 
@@ -37,6 +38,7 @@ class GameState : public engine::Behaviour {
   LevelCommon* levelCommon();
   // Among this object and its descendants, inactive ones included.
   BlorinsInGameManager* blorinsInGameManager();
+  VirusInGameManager* virusInGameManager();
   GameSubstates* gameSubstates();
   Timer* levelTimer() { return _levelTimer.get(); }
 
@@ -50,6 +52,7 @@ class GameState : public engine::Behaviour {
  private:
   CompGetter<LevelCommon> _levelCommon;
   CompGetter<BlorinsInGameManager> _blorinsInGameManager;
+  CompGetter<VirusInGameManager> _virusInGameManager;
   CompGetter<GameSubstates> _gameSubstates;
 };
 

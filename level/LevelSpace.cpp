@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "level/TubeExit.h"
 #include "level/TubeStart.h"
+#include "level/VirusSpawner.h"
 #include "traps/base/Trap.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
@@ -21,6 +22,8 @@ void LevelSpace::Awake() {
   for (TubeStart* tube : GetComponentsInChildren<TubeStart>(false)) startTubes.emplace_back(tube);
   exitTubes.clear();
   for (TubeExit* tube : GetComponentsInChildren<TubeExit>(false)) exitTubes.emplace_back(tube);
+  virusSpawners.clear();
+  for (VirusSpawner* spawner : GetComponentsInChildren<VirusSpawner>(false)) virusSpawners.emplace_back(spawner);
   auto* effects = engine::SceneObject::Create("EffectInstances", transform());
   engine::Transform* t = effects->transform();
   t->SetLocalPosition(glm::vec3(0.0f));

@@ -13,8 +13,9 @@ namespace Tolvan::Blorins::BlorinsWorld {
 class Trap;
 class TubeExit;
 class TubeStart;
+class VirusSpawner;
 
-// The level's content root: the traps and tubes placed under it, and the parent of the effects spawned in
+// The level's content root: the traps, tubes and virus spawners placed under it, and the parent of the effects spawned in
 // the level.
 class LevelSpace : public engine::Behaviour {
   ENGINE_TYPE(LevelSpace, engine::Behaviour)
@@ -27,6 +28,7 @@ class LevelSpace : public engine::Behaviour {
   const std::vector<engine::Ref<Trap>>& GetTraps() const { return traps; }
   const std::vector<engine::Ref<TubeStart>>& GetStartTubes() const { return startTubes; }
   const std::vector<engine::Ref<TubeExit>>& GetExitTubes() const { return exitTubes; }
+  const std::vector<engine::Ref<VirusSpawner>>& GetVirusSpawners() const { return virusSpawners; }
   engine::Transform* GetEffectInstancesParent() const { return effectInstances.get(); }
 
   // Every item spawner's item explodes; no item kind exists yet.
@@ -37,6 +39,7 @@ class LevelSpace : public engine::Behaviour {
   std::vector<engine::Ref<Trap>> traps;
   std::vector<engine::Ref<TubeStart>> startTubes;
   std::vector<engine::Ref<TubeExit>> exitTubes;
+  std::vector<engine::Ref<VirusSpawner>> virusSpawners;
   engine::Ref<engine::Transform> effectInstances;
 
  protected:

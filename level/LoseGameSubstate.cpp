@@ -4,15 +4,19 @@
 
 #include "creatures/GameFinished.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "framework/services/AudioManager.h"
 #include "framework/services/MainSystem.h"
 #include "framework/web/SimpleGoogleAnalytics.h"
+#include "genome/VirusFX.h"
 #include "level/BlorinInGame.h"
 #include "level/BlorinsInGameManager.h"
 #include "level/GameState.h"
 #include "level/LevelCommon.h"
 #include "level/PlayingSubstate.h"
+#include "level/Virus.h"
+#include "level/VirusInGameManager.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -54,9 +58,18 @@ engine::Routine LoseGameSubstate::CoLoseGame() {
     }
   std::vector<BlorinInGame*> inPlay = SpawnedBlorins(roster);
   MakeCharacterWinLose(inPlay, false);
-  // No virus kind exists yet: the virus roster is empty, so the camera subject is a creature.
+  VirusInGameManager* virusRoster = state->virusInGameManager();
+  std::vector<Virus*> viruses = virusRoster ? virusRoster->GetAllViruses() : std::vector<Virus*>{};
+  MakeCharacterWinLose(viruses, true);
   engine::Ref<Character> subject = letOut;
-  if (!subject && n == 1 && inPlay.size() == 1) subject = inPlay.front();
+  if (!subject) {
+    if (viruses.empty()) {
+      if (n == 1 && inPlay.size() == 1) subject = inPlay.front();
+    } else if (Virus* laughing = viruses[engine::Random::Range(0, static_cast<int>(viruses.size()))]) {
+      subject = laughing;
+      if (auto* fx = dynamic_cast<VirusFX*>(laughing->characterFX())) fx->PlayLaughSfx();
+    }
+  }
   LevelCommon* common = state->levelCommon();
   if (subject) {
     StartRoutine(CoLoseCameraTraveling(subject));

@@ -9,6 +9,8 @@
 #include "level/GameState.h"
 #include "level/GameSubstates.h"
 #include "level/LoseGameSubstate.h"
+#include "level/Virus.h"
+#include "level/VirusInGameManager.h"
 #include "level/WinGameSubstate.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
@@ -25,6 +27,15 @@ void TimeOutSubstate::OnEnable() {
   StartRoutine(CoTimeOut());
 }
 
+void TimeOutSubstate::IdleUntilIdling(Character* character) {
+  engine::Ref<Character> ref(character);
+  std::function<void()> idle = [ref] {
+    if (Character* c = ref.get())
+      if (CharacterState* state = c->currentState()) state->idle();
+  };
+  StartRoutine(CoWaitCharacterUntilEnterState<Idling>(ref, idle));
+}
+
 engine::Routine TimeOutSubstate::CoTimeOut() {
   onTimeOutEvent.Raise();
   if (BlorinsInGameManager* roster = gameState()->blorinsInGameManager()) {
@@ -32,15 +43,13 @@ engine::Routine TimeOutSubstate::CoTimeOut() {
       auto* blorin = object->GetComponent<BlorinInGame>();
       if (!blorin) continue;
       blorin->PowerUpDeactivateFinish();
-      engine::Ref<Character> character(blorin);
-      std::function<void()> idle = [character] {
-        if (Character* c = character.get())
-          if (CharacterState* state = c->currentState()) state->idle();
-      };
-      StartRoutine(CoWaitCharacterUntilEnterState<Idling>(character, idle));
+      IdleUntilIdling(blorin);
       blorin->SetTwoHandsGrabbing(false);
     }
   }
+  if (VirusInGameManager* viruses = gameState()->virusInGameManager())
+    for (Virus* virus : viruses->GetAllViruses())
+      if (virus) IdleUntilIdling(virus);
   co_await engine::Wait::Seconds(_timeBeforeShowGameResult);
   GameSubstates* substates = gameSubstates();
   if (won) {

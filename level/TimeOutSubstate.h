@@ -27,6 +27,8 @@ class TimeOutSubstate : public FinishingGameSubstate {
 
  private:
   engine::Routine CoTimeOut();
+  // Asks the character to idle every frame until it does.
+  void IdleUntilIdling(Character* character);
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -23,8 +23,10 @@
 #include "level/GameSession.h"
 #include "level/GameState.h"
 #include "level/LevelCommon.h"
-#include "progress/WorldServer.h"
+#include "level/Virus.h"
+#include "level/VirusInGameManager.h"
 #include "level/WinScene.h"
+#include "progress/WorldServer.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -67,7 +69,13 @@ void WinGameSubstate::OnEnable() {
   StartRoutine(CoWinGameWithLastBlorinOnExit());
 }
 
+void WinGameSubstate::VirusesLose() {
+  if (VirusInGameManager* viruses = gameState()->virusInGameManager())
+    MakeCharacterWinLose(viruses->GetAllViruses(), false);
+}
+
 engine::Routine WinGameSubstate::CoWinGameWithLastBlorinOnExit() {
+  VirusesLose();
   BlorinsInGameManager* roster = gameState()->blorinsInGameManager();
   BlorinInGame* last = nullptr;
   if (roster) {
@@ -96,6 +104,7 @@ engine::Routine WinGameSubstate::CoWinGameWithLastBlorinOnExit() {
 void WinGameSubstate::WinGameTraveling(BlorinInGame* lastBlorinInGame) {
   GameState* state = gameState();
   if (LevelCommon* common = state->levelCommon()) common->WiningLevel(lastBlorinInGame);
+  VirusesLose();
   if (AudioManager* audio = MainSystem::audioManager()) audio->PlaySfx(state->_winSfx.get(), false);
 }
 

@@ -28,6 +28,8 @@ class WinGameSubstate : public FinishingGameSubstate {
   void OnEnable() override;
 
  private:
+  // Every virus of the level plays its lose animation.
+  void VirusesLose();
   engine::Routine CoWinGameWithLastBlorinOnExit();
   engine::Routine CoBlorinWinAnimation(engine::Ref<BlorinInGame> lastBlorinInGame);
 };

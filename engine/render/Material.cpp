@@ -5,11 +5,9 @@
 
 namespace engine {
 
+ENGINE_REGISTER_LOADER(Material, &Material::Load)
+
 namespace {
-const bool materialLoaderRegistered = [] {
-  AssetDatabase::RegisterLoader("Material", &Material::Load);
-  return true;
-}();
 
 void Missing(const Material& m, const std::string& name) {
   Debug::LogWarning("Material '" + m.name() + "' doesn't have a property '" + name + "'");

@@ -11,11 +11,9 @@
 
 namespace engine {
 
+ENGINE_REGISTER_LOADER(Mesh, &Mesh::Load)
+
 namespace {
-const bool meshLoaderRegistered = [] {
-  AssetDatabase::RegisterLoader("Mesh", &Mesh::Load);
-  return true;
-}();
 
 
 void AddQuad(Mesh& m, glm::vec3 origin, glm::vec3 du, glm::vec3 dv) {

@@ -4,13 +4,11 @@
 
 #include "BumperScene.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "level/VirusLicker.h"
 
 namespace bumpertest {
 
-// The licker kind of virus as the bumper tells it apart: by its type.
-class VirusLicker : public Character {
-  ENGINE_TYPE(VirusLicker, Character)
-};
+using Tolvan::Blorins::BlorinsWorld::VirusLicker;
 
 // A state that only stands there.
 class Standing : public CharacterState {

@@ -12,6 +12,7 @@
 #include "engine/math/Math.h"
 #include "engine/math/VectorMath.h"
 #include "engine/physics/Rigidbody.h"
+#include "level/VirusLicker.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -22,13 +23,6 @@ namespace {
 // A virus is shot out of the mouth at this speed; its flight ends at its landing point.
 constexpr float kVirusSpeed = 10.0f;
 constexpr float kVirusLift = 0.1f;
-
-// The licker virus and its kinds, known by type name so that the bumper needs no virus code.
-bool IsVirusLicker(const Character* character) {
-  for (const engine::TypeInfo* type = &character->GetType(); type; type = type->base)
-    if (type->shortName == "VirusLicker") return true;
-  return false;
-}
 
 }  // namespace
 
@@ -80,7 +74,7 @@ void TrapBumper::Launch() {
     }
   }
   if (!nearest) return;
-  if (useVirusMode && IsVirusLicker(nearest))
+  if (useVirusMode && dynamic_cast<VirusLicker*>(nearest))
     LaunchVirus(nearest, manipulator->compression);
   else
     LaunchBlorin(nearest, manipulator->compression);

@@ -1,6 +1,7 @@
 #include "traps/toggle/TrapToggle.h"
 
 #include "engine/data/Reflector.h"
+#include "level/VirusSnot.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -17,7 +18,11 @@ void TrapToggle::Awake() {
   for (MovableBlockBase* block : GetComponentsInChildren<MovableBlockBase>()) movableBlocks.emplace_back(block);
 }
 
-engine::Vector3 TrapToggle::velocity(Character*) { return engine::Vec3::zero; }
+engine::Vector3 TrapToggle::velocity(Character* character) {
+  if (!dynamic_cast<VirusSnot*>(character) || movableBlocks.empty() || !movableBlocks.front()) return engine::Vec3::zero;
+  engine::Rigidbody* body = movableBlocks.front()->rigidBody();
+  return body ? body->velocity() : engine::Vec3::zero;
+}
 
 bool TrapToggle::CanChangeState() {
   for (const auto& block : movableBlocks)

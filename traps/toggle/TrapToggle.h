@@ -14,7 +14,7 @@ class TrapToggle : public Trap {
 
   static void Reflect(engine::Reflector& r);
 
-  // Toggle blocks carry no creature.
+  // Toggle blocks carry only a snot virus, which stands on its block.
   engine::Vector3 velocity(Character* character) override;
   // Only while none of the blocks travels.
   bool CanChangeState() override;

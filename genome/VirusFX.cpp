@@ -1,0 +1,30 @@
+#include "genome/VirusFX.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/data/Reflector.h"
+#include "framework/services/AnimationOverrides.h"
+#include "framework/services/AudioManager.h"
+#include "framework/services/ExtAnimator.h"
+#include "framework/services/MainSystem.h"
+
+namespace Tolvan::Blorins {
+
+ENGINE_REGISTER(VirusFX)
+
+void VirusFX::Reflect(engine::Reflector& r) {
+  CharacterFX::Reflect(r);
+  r.Field("laughAudioClip", &VirusFX::laughAudioClip);
+  r.Field("animationOverrides", &VirusFX::animationOverrides);
+}
+
+void VirusFX::Awake() {
+  CharacterFX::Awake();
+  if (AnimationOverrides* overrides = animationOverrides.get())
+    ExtAnimator::ApplyAnimationOverrides(GetComponent<engine::Animator>(), overrides);
+}
+
+void VirusFX::PlayLaughSfx() {
+  if (AudioManager* audio = MainSystem::audioManager()) audio->PlaySfx(laughAudioClip.get(), false);
+}
+
+}  // namespace Tolvan::Blorins

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "genome/VirusFX.h"
+
+namespace Tolvan::Blorins {
+
+// The snot virus's presentation: the laugh, and a notification when it spits.
+class VirusSnotFX : public VirusFX {
+  ENGINE_TYPE(VirusSnotFX, VirusFX)
+
+  using OnShootDelegate = engine::Event<>;
+
+  void Shoot() { onShootDelegate.Raise(); }
+
+  OnShootDelegate onShootDelegate;
+};
+
+}  // namespace Tolvan::Blorins

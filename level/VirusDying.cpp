@@ -1,0 +1,7 @@
+#include "level/VirusDying.h"
+
+namespace Tolvan::Blorins::BlorinsWorld {
+
+ENGINE_REGISTER(VirusDying)
+
+}  // namespace Tolvan::Blorins::BlorinsWorld
