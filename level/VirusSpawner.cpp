@@ -1,9 +1,14 @@
 #include "level/VirusSpawner.h"
 
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "creatures/CharacterState.h"
+#include "creatures/CharacterStates.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/data/Reflector.h"
 #include "framework/core/NonPersistentSingleton.h"
 #include "level/BlorinsLevel.h"
@@ -75,6 +80,13 @@ void VirusSpawner::Update() {
     case VirusSpawnerState::Disabled:
     case VirusSpawnerState::Spawned:
       break;
+  }
+  // Debug key: stuns the first virus of the scene; each spawner adds its own five seconds.
+  if (engine::Input::GetKeyDown(engine::KeyCode::J)) {
+    engine::Scene* scene = sceneObject()->scene();
+    const auto viruses = scene ? scene->FindComponents<Virus>(false) : std::vector<Virus*>{};
+    CharacterStates* states = viruses.empty() ? nullptr : viruses.front()->states();
+    if (CharacterState* state = states ? states->currentState.get() : nullptr) state->stunt(5.0f);
   }
 }
 

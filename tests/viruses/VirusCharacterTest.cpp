@@ -14,6 +14,8 @@
 #include "creatures/Stunned.h"
 #include "creatures/PathFinder.h"
 #include "creatures/Walking.h"
+#include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
 #include "engine/math/VectorMath.h"
 #include "engine/physics/LayerMask.h"
 #include "level/EatBlorinDetector.h"
@@ -21,6 +23,7 @@
 #include "level/SnotProjectile.h"
 #include "level/VirusExplode.h"
 #include "level/VirusGameFinished.h"
+#include "level/VirusLaugher.h"
 #include "level/VirusMole.h"
 #include "level/VirusMoleHole.h"
 #include "level/VirusMoleHoles.h"
@@ -418,6 +421,34 @@ TEST_F(VirusCharacter, AParasiteSparesTheVirusesWalkingThroughItsVolume) {
   ASSERT_TRUE(RunUntil([&] { return virus->transform()->position().x < 9.0f; }, 20.0f));
   EXPECT_TRUE(virus->sceneObject()->activeSelf());
   EXPECT_TRUE(In<Walking>(virus)) << StateOf(virus);
+}
+
+// The debug keys: J stuns the scene's first virus for five seconds from each spawner, P makes the
+// virus under a laugher laugh.
+TEST_F(VirusCharacter, TheDebugKeysStunAndMakeLaugh) {
+  auto script = std::make_shared<engine::ScriptedInput>();
+  engine::InputState::Current().SetSource(script);
+  Load("Virus_01");
+  ASSERT_TRUE(RunUntil([&] { return CurrentSubstate() == "PlayingSubstate"; }, 10.0f));
+  Virus* virus = FirstVirus();
+  ASSERT_NE(virus, nullptr);
+  auto press = [&](int key) {
+    const long frame = engine::Time::frameCount() + 1;
+    script->At(frame, [key](engine::InputState& s) { s.KeyDown(key); });
+    script->At(frame + 1, [key](engine::InputState& s) { s.KeyUp(key); });
+    engine_.RunFrames(2);
+  };
+  press(engine::KeyCode::J);
+  EXPECT_TRUE(In<Stunned>(virus)) << StateOf(virus);
+  EXPECT_NEAR(StunLeft(virus), 5.0f, 0.2f);
+  ASSERT_TRUE(RunUntil([&] { return !In<Stunned>(virus); }, 8.0f));
+
+  auto* laugher = virus->sceneObject()->AddComponent<VirusLaugher>();
+  engine_.Step();
+  EXPECT_EQ(laugher->virus.get(), virus);
+  EXPECT_FALSE(In<Laughing>(virus));
+  press(engine::KeyCode::P);
+  EXPECT_TRUE(In<Laughing>(virus)) << StateOf(virus);
 }
 
 }  // namespace
