@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -6,6 +7,19 @@
 #include "engine/data/Reflector.h"
 
 namespace engine {
+
+// The layers every physics world names from the start; a game names its own on top.
+struct NamedLayer {
+  int layer;
+  std::string_view name;
+};
+inline constexpr std::array<NamedLayer, 5> kBuiltInLayers{{
+    {0, "Default"},
+    {1, "TransparentFX"},
+    {2, "Ignore Raycast"},
+    {4, "Water"},
+    {5, "UI"},
+}};
 
 // A set of physics layers as bits (bit n is layer n). Layer names belong to the current engine's
 // physics world: "Default" 0, "TransparentFX" 1, "Ignore Raycast" 2, "Water" 4, "UI" 5, and any

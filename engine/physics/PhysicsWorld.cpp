@@ -14,6 +14,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -222,11 +223,7 @@ Rigidbody* PhysicsWorld::FindBody(const Collider* c) const {
 }
 
 PhysicsWorld::PhysicsWorld() : engine_(&Engine::Current()) {
-  layerNames_[0] = "Default";
-  layerNames_[1] = "TransparentFX";
-  layerNames_[2] = "Ignore Raycast";
-  layerNames_[4] = "Water";
-  layerNames_[5] = "UI";
+  for (const NamedLayer& builtIn : kBuiltInLayers) layerNames_[size_t(builtIn.layer)] = builtIn.name;
   matrix_.fill(~uint32_t(0));
 
   gContactAddedCallback = &CombineMaterials;
