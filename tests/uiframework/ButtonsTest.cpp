@@ -8,8 +8,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "framework/services/AudioManager.h"
-#include "framework/services/MainSystem.h"
 #include "input/HUI.h"
 #include "tests/uiframework/UiSceneTest.h"
 #include "ui/framework/UI_Button.h"
@@ -26,22 +24,13 @@ class ButtonsTest : public UiSceneTest {
  protected:
   void SetUp() override {
     Load("Buttons.json");
-    auto* root = engine::SceneObject::Create("Root");
-    audio = engine::SceneObject::Create("Audio", root->transform())->AddComponent<Tolvan::AudioManager>();
-    root->AddComponent<Tolvan::MainSystem>()->_audioManager = audio;
   }
   void Watch(UI_Button* button) {
     button->onButtonDown.Add(static_cast<const void*>(this), [this](UI_Button*) { events.push_back("down"); });
     button->onButtonUp.Add(static_cast<const void*>(this), [this](UI_Button*) { events.push_back("up"); });
     button->onClickEvent.Add(static_cast<const void*>(this), [this](UI_Button*) { events.push_back("click"); });
   }
-  int Clicks() const {
-    int n = 0;
-    for (auto& r : audio->lastSfx()) n += r.clip && r.clip->name() == "ButtonClick";
-    return n;
-  }
 
-  Tolvan::AudioManager* audio = nullptr;
   std::vector<std::string> events;
 };
 
@@ -165,7 +154,8 @@ TEST_F(ButtonsTest, AnInvisibleHitAreaTakesDragsAndPressesForItsHandlers) {
   EXPECT_EQ(drags, (Events{"begin", "drag", "end"}));
   EXPECT_FALSE(drag->isDragging());
   EXPECT_FALSE(animator->GetBool("Scaled"));
-  EXPECT_EQ(handler->getPressed(), PressedType::Release);
+  // A lifted finger also leaves the rectangle, so the last notification is the exit.
+  EXPECT_EQ(handler->getPressed(), PressedType::Out);
   ASSERT_NE(drag->getPointerEventData(), nullptr);
   EXPECT_NEAR(drag->getPointerEventData()->position.x, 1090.0f, 1.0f);
   EXPECT_TRUE(log.Contains("Begin Drag!"));

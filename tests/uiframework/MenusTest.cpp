@@ -40,7 +40,7 @@ TEST_F(MenusTest, AButtonLinkSwitchesScreensWithInputRefusedDuringTheSwitch) {
   EXPECT_FLOAT_EQ(Alpha("Main/Title"), 1.0f);
   engine::LogCapture log;
   // The second press lands while the switch runs and is refused.
-  Script("1 press Main/Title/ToOptions\n6 press Main/Title/ToCredits\n");
+  Script("1 press Groups/Main/Title/ToOptions\n6 press Groups/Main/Title/ToCredits\n");
   engine.RunFrames(8);
   EXPECT_FALSE(InputOn());
   EXPECT_TRUE(menus->IsFading());
@@ -57,10 +57,10 @@ TEST_F(MenusTest, AButtonLinkSwitchesScreensWithInputRefusedDuringTheSwitch) {
   EXPECT_FLOAT_EQ(Alpha("Main/Options"), 1.0f);
 
   // Another group: the old group goes off; the timed screen comes back after two seconds.
-  Script("1 press Main/Options/ToTitle\n");
+  Script("1 press Groups/Main/Options/ToTitle\n");
   engine.RunFrames(40);
   ASSERT_EQ(menus->activeScreen(), Screen("Main/Title"));
-  Script("1 press Main/Title/ToCredits\n");
+  Script("1 press Groups/Main/Title/ToCredits\n");
   engine.RunFrames(25);
   EXPECT_EQ(menus->activeScreen(), Screen("Extras/Credits"));
   EXPECT_FALSE(Object("Main")->activeSelf());
@@ -103,13 +103,13 @@ TEST_F(MenusTest, APopupPanelShowsOneWindowAtATime) {
   auto* panel = Object("Main/Options/Popups")->GetComponent<UI_PopupWindowsPanel>();
   EXPECT_FALSE(Object("Main/Options/Popups/Shade")->activeSelf());
   EXPECT_FALSE(panel->IsAnyPopupActive());
-  Script("1 press Main/Options/OpenInfo\n");
+  Script("1 press Groups/Main/Options/OpenInfo\n");
   engine.RunFrames(4);
   EXPECT_TRUE(Object("Main/Options/Popups/Shade")->activeSelf());
   EXPECT_TRUE(Object("Main/Options/Popups/Info")->activeSelf());
   EXPECT_TRUE(Shown("Main/Options/Popups/Info"));
   // Another pop-up: the shown one hides, and the new one appears half a second later.
-  Script("1 press Main/Options/OpenHelp\n");
+  Script("1 press Groups/Main/Options/OpenHelp\n");
   engine.RunFrames(4);
   EXPECT_FALSE(Shown("Main/Options/Popups/Info"));
   EXPECT_FALSE(Object("Main/Options/Popups/Help")->activeSelf());
@@ -119,7 +119,7 @@ TEST_F(MenusTest, APopupPanelShowsOneWindowAtATime) {
   EXPECT_EQ(panel->activePopupWindow(), Object("Main/Options/Popups/Help")->GetComponent<UI_PopupWindow>());
   EXPECT_TRUE(Object("Main/Options/Popups/Info")->activeSelf());
   // Its close button fades the shade out, and then the shade and the pop-up go off.
-  Script("1 press Main/Options/Popups/Help/HelpClose\n");
+  Script("1 press Groups/Main/Options/Popups/Help/HelpClose\n");
   engine.RunFrames(4);
   EXPECT_FALSE(Shown("Main/Options/Popups/Help"));
   EXPECT_TRUE(Object("Main/Options/Popups/Shade")->activeSelf());
@@ -132,7 +132,7 @@ TEST_F(MenusTest, APopupPanelShowsOneWindowAtATime) {
 TEST_F(MenusTest, LeavingAScreenClosesItsPopups) {
   menus->InstantSwitchToScreen(Screen("Main/Options"));
   engine.RunFrames(20);
-  Script("1 press Main/Options/OpenInfo\n");
+  Script("1 press Groups/Main/Options/OpenInfo\n");
   engine.RunFrames(4);
   ASSERT_TRUE(Screen("Main/Options")->IsAnyPopupEnabled());
   menus->InstantSwitchToScreen(Screen("Main/Title"));

@@ -9,6 +9,8 @@
 #include "app/InputScript.h"
 #include "engine/core/Core.h"
 #include "engine/data/SceneFiles.h"
+#include "framework/services/AudioManager.h"
+#include "framework/services/MainSystem.h"
 #include "input/InputManager.h"
 
 // A scene file of the UI fixtures loaded as the active scene, with the input service in it, and
@@ -24,7 +26,13 @@ class UiSceneTest : public ::testing::Test {
     std::filesystem::remove_all(folder_, ec);
   }
 
+  // The root service object with its sound module comes first: it outlives the scene load.
   void Load(const std::string& fixture) {
+    auto* root = engine::SceneObject::Create("Root");
+    audio = engine::SceneObject::Create("Audio", root->transform())->AddComponent<Tolvan::AudioManager>();
+    root->AddComponent<Tolvan::MainSystem>()->_audioManager = audio;
+    // It keeps itself alive from its start on.
+    engine.RunFrames(1);
     const std::string path = std::string(BLORINS_FIXTURES) + "/uiframework/" + fixture;
     engine::SceneManager::RegisterScene("UiFixture", [path](engine::Scene& scene, std::string& error) {
       auto* input = engine::SceneObject::Create("Input");
@@ -53,6 +61,14 @@ class UiSceneTest : public ::testing::Test {
     return o ? o->GetComponent<T>() : nullptr;
   }
 
+  // How many times the button sound was asked for.
+  int Clicks() const {
+    int n = 0;
+    for (auto& r : audio->lastSfx()) n += r.clip && r.clip->name() == "ButtonClick";
+    return n;
+  }
+
   engine::Engine engine;
+  Tolvan::AudioManager* audio = nullptr;
   std::filesystem::path folder_;
 };

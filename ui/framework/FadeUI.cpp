@@ -76,7 +76,8 @@ void FadeUI::Update() {
   else if (state == State::FadingOut)
     SetAlpha(1.0f - a);
   if (trace) engine::Debug::Log("Fade-> step: " + std::to_string(p) + " alpha: " + std::to_string(GetAlpha()));
-  if (timer > fadeTime || fadeTime == 0.0f) {
+  // Reaching the end exactly counts as finished: with a stepped clock the timer can land on it.
+  if (timer >= fadeTime) {
     timer = fadeTime;
     if (trace) engine::Debug::Log("onFadeFinishedEvent");
     onFadeFinishedEvent.Raise(this);
