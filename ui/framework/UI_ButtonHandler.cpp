@@ -23,7 +23,7 @@ void UI_ButtonHandler::Reflect(engine::Reflector& r) { r.Field("showLogs", &UI_B
 
 void UI_ButtonHandler::Notify(PressedType type, const engine::PointerEventData& eventData, engine::Event<>& event) {
   pressedType = type;
-  myEventData = eventData;
+  myEventData = engine::SharedPointerData(eventData);
   if (showLogs) engine::Debug::Log(ToString(type));
   event.Raise();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <optional>
+#include <memory>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -30,8 +30,8 @@ class UI_ButtonHandler : public engine::Behaviour,
   static void Reflect(engine::Reflector& r);
 
   PressedType getPressed() const { return pressedType; }
-  // The data of the last notification, kept as it was then; null before the first.
-  const engine::PointerEventData* getPointerEventData() const { return myEventData ? &*myEventData : nullptr; }
+  // The live data of the pointer of the last notification; null before the first.
+  const engine::PointerEventData* getPointerEventData() const { return myEventData.get(); }
   bool isDragging() const { return _isDragging; }
 
   void OnPointerDown(engine::PointerEventData& eventData) override;
@@ -51,6 +51,6 @@ class UI_ButtonHandler : public engine::Behaviour,
   void Notify(PressedType type, const engine::PointerEventData& eventData, engine::Event<>& event);
 
   PressedType pressedType = PressedType::Out;
-  std::optional<engine::PointerEventData> myEventData;
+  std::shared_ptr<const engine::PointerEventData> myEventData;
   bool _isDragging = false;
 };

@@ -14,7 +14,7 @@ void UI_DragHandler::Notify(bool dragging, const char* line, const engine::Point
                             engine::Event<>& event) {
   _isDragging = dragging;
   if (trace) engine::Debug::Log(line);
-  myEventData = eventData;
+  myEventData = engine::SharedPointerData(eventData);
   event.Raise();
 }
 

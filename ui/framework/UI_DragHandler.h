@@ -1,5 +1,5 @@
 #pragma once
-#include <optional>
+#include <memory>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -22,8 +22,8 @@ class UI_DragHandler : public engine::Behaviour,
   static void Reflect(engine::Reflector& r);
 
   bool isDragging() const { return _isDragging; }
-  // The data of the last drag notification, kept as it was then; null before the first.
-  const engine::PointerEventData* getPointerEventData() const { return myEventData ? &*myEventData : nullptr; }
+  // The live data of the pointer of the last drag notification; null before the first.
+  const engine::PointerEventData* getPointerEventData() const { return myEventData.get(); }
 
   void OnBeginDrag(engine::PointerEventData& eventData) override;
   void OnEndDrag(engine::PointerEventData& eventData) override;
@@ -42,5 +42,5 @@ class UI_DragHandler : public engine::Behaviour,
   void Notify(bool dragging, const char* line, const engine::PointerEventData& eventData, engine::Event<>& event);
 
   bool _isDragging = false;
-  std::optional<engine::PointerEventData> myEventData;
+  std::shared_ptr<const engine::PointerEventData> myEventData;
 };
