@@ -23,7 +23,11 @@ void UI_ScrollViewBase::Reflect(engine::Reflector& r) {
 }
 
 namespace {
-engine::RectTransform* ViewportOf(engine::ScrollRect* scroll) { return scroll ? scroll->ViewRect() : nullptr; }
+// The scroll rectangle's own rectangle when no viewport is set.
+engine::RectTransform* ViewportOf(engine::ScrollRect* scroll) {
+  if (!scroll) return nullptr;
+  return scroll->viewport ? scroll->viewport.get() : scroll->GetComponent<engine::RectTransform>();
+}
 }  // namespace
 
 void UI_ScrollViewBase::Awake() {
