@@ -5,10 +5,6 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 
-namespace engine {
-class CanvasGroup;
-}
-
 // Hides every active canvas group of the scene after every frame.
 class DisableAllUI : public engine::Behaviour {
   ENGINE_TYPE(DisableAllUI, engine::Behaviour)

@@ -2,11 +2,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/math/AnimationCurve.h"
-#include "framework/core/CompGetter.h"
 #include "engine/ui/Canvas.h"
+#include "framework/core/CompGetter.h"
 
 namespace engine {
-class CanvasGroup;
 class Reflector;
 }  // namespace engine
 

@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 
 namespace engine {
-class Camera;
 class Reflector;
 }  // namespace engine
 

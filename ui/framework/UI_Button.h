@@ -1,28 +1,15 @@
 #pragma once
 #include <functional>
 
-#include "engine/core/Event.h"
-#include "framework/core/CompGetter.h"
-#include "ui/framework/UI_Element.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Event.h"
 #include "engine/data/Asset.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "framework/core/CompGetter.h"
 #include "framework/services/AudioPlayer.h"
 #include "ui/framework/UI_ButtonHandler.h"
-
-namespace engine {
-class Animator;
-class Asset;
-class Button;
-class Image;
-}  // namespace engine
-
-class UI_ButtonHandler;
-
-namespace Tolvan {
-class AudioPlayer;
-}
+#include "ui/framework/UI_Element.h"
 
 namespace Tolvan::UI {
 

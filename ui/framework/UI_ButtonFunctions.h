@@ -7,7 +7,6 @@
 #include "engine/ui/Selectable.h"
 
 namespace engine {
-class Button;
 class Reflector;
 }  // namespace engine
 

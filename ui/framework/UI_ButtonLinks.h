@@ -7,13 +7,10 @@
 #include "ui/framework/UI_ScreenBase.h"
 
 namespace engine {
-class Button;
 class Reflector;
 }  // namespace engine
 
 namespace Tolvan::UI {
-
-class UI_ScreenBase;
 
 // Toolkit buttons that switch the menu to a screen when clicked.
 class UI_ButtonLinks : public engine::Behaviour {

@@ -12,8 +12,6 @@ class RectTransform;
 
 namespace Tolvan::UI {
 
-class UI_Button;
-
 // Lays out the framework buttons on its switched-on direct children once at start: a row or a
 // column `distance` apart, centred or touching the start or end edge.
 class UI_ButtonPositioner : public engine::Behaviour {

@@ -1,12 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "ui/framework/UI_Button.h"
 #include "engine/ui/RectTransform.h"
-
-namespace engine {
-class RectTransform;
-}
+#include "ui/framework/UI_Button.h"
 
 namespace Tolvan::UI {
 

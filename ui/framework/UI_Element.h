@@ -6,14 +6,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "ui/framework/UI_ElementColors.h"
 #include "engine/ui/Graphic.h"
+#include "ui/framework/UI_ElementColors.h"
 
 namespace engine {
-class Graphic;
 class Object;
 class Reflector;
-class Shadow;
 }  // namespace engine
 
 namespace Tolvan::UI {

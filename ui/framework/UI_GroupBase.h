@@ -9,10 +9,6 @@ namespace engine {
 class Reflector;
 }
 
-namespace Tolvan {
-class FadeUI;
-}
-
 namespace Tolvan::UI {
 
 // A menu group: its children are its background canvases (sibling index 0 up to

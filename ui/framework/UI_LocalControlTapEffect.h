@@ -1,15 +1,12 @@
 #pragma once
+#include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/animation/Animator.h"
 #include "ui/framework/UI_ButtonHandler.h"
 
 namespace engine {
-class Animator;
 class Reflector;
 }  // namespace engine
-
-class UI_ButtonHandler;
 
 // Scales a control up while it is held: the animator bool "Scaled" follows its handler's
 // pointer down and up.

@@ -1,24 +1,16 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "framework/core/NonPersistentSingleton.h"
 #include "engine/data/Asset.h"
+#include "framework/core/NonPersistentSingleton.h"
 #include "ui/framework/FadeUI.h"
 #include "ui/framework/UI_GroupBase.h"
 #include "ui/framework/UI_ScreenBase.h"
 
 namespace engine {
-class Asset;
 class Reflector;
 }  // namespace engine
 
-namespace Tolvan {
-class FadeUI;
-}
-
 namespace Tolvan::UI {
-
-class UI_GroupBase;
-class UI_ScreenBase;
 
 // The menu controller of a scene: one group and one screen in it are active. A switch turns
 // input off, fades the old screen out, leaves only the new screen (with its group and

@@ -1,12 +1,11 @@
 #pragma once
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/animation/Animator.h"
 
 namespace engine {
-class Animator;
 class Reflector;
 }  // namespace engine
 

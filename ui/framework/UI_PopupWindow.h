@@ -1,14 +1,12 @@
 #pragma once
 #include <functional>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/animation/Animator.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
-class Animator;
-class Button;
 class Reflector;
 }  // namespace engine
 

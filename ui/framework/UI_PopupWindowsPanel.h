@@ -8,17 +8,10 @@
 #include "ui/framework/UI_PopupWindow.h"
 
 namespace engine {
-class Button;
 class Reflector;
 }  // namespace engine
 
-namespace Tolvan {
-class FadeUI;
-}
-
 namespace Tolvan::UI {
-
-class UI_PopupWindow;
 
 // Shows one of its pop-up windows at a time over a fading background; a pop-up replaced by another
 // is hidden first and the new one shown after a pause.

@@ -6,7 +6,6 @@
 #include "engine/ui/Graphic.h"
 
 namespace engine {
-class RawImage;
 class Reflector;
 }  // namespace engine
 

@@ -1,26 +1,18 @@
 #pragma once
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/animation/Animator.h"
 #include "ui/framework/FadeUI.h"
 #include "ui/framework/UI_GroupBase.h"
 #include "ui/framework/UI_PopupWindowsPanel.h"
 
 namespace engine {
-class Animator;
 class Reflector;
 }  // namespace engine
 
-namespace Tolvan {
-class FadeUI;
-}
-
 namespace Tolvan::UI {
-
-class UI_GroupBase;
-class UI_PopupWindowsPanel;
 
 // A menu screen: it fades through its FadeUI and tells its animators whether it is shown. A delay
 // of 0 fades at once, a positive one waits that long in game time, a negative one does not fade.

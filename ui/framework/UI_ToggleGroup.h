@@ -13,9 +13,6 @@ class Reflector;
 
 namespace Tolvan::UI {
 
-class UI_Button;
-class UI_ToggleGroupContent;
-
 // Tabs: of the framework buttons on its direct children exactly one is pressed; a click selects
 // it, switches the content groups to the page of the same index and reports that index.
 class UI_ToggleGroup : public engine::Behaviour {

@@ -9,10 +9,6 @@ namespace engine {
 class Reflector;
 }
 
-namespace Tolvan {
-class FadeUI;
-}
-
 namespace Tolvan::UI {
 
 // The pages of a toggle group: one child shown at a time, cross-faded through the pages' faders.
