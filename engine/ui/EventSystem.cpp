@@ -91,9 +91,10 @@ void EventSystem::Process() {
     const bool pressed = touch.phase == TouchPhase::Began;
     if (it == pointers_.end()) {
       if (!pressed) continue;
-      it = pointers_.emplace(touch.fingerId, std::make_unique<PointerEventData>(this)).first;
+      it = pointers_.emplace(touch.fingerId, std::make_shared<PointerEventData>(this)).first;
     }
-    PointerEventData& data = *it->second;
+    const std::shared_ptr<PointerEventData> held = it->second;
+    PointerEventData& data = *held;
     data.pointerId = touch.fingerId;
     data.delta = pressed ? glm::vec2(0.0f) : touch.position - data.position;
     data.position = touch.position;
@@ -104,6 +105,8 @@ void EventSystem::Process() {
     const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     if (pressed) data.pressPosition = touch.position;
     ProcessPress(data, pressed, released);
+    // Switched off by a handler: its pointers are forgotten, and nothing more is sent.
+    if (!isActiveAndEnabled()) return;
     if (!released) {
       HandleEnterExit(data, data.pointerCurrentRaycast.gameObject.get());
       ProcessDrag(data);

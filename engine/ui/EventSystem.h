@@ -44,7 +44,8 @@ class EventSystem : public Behaviour {
   void ProcessDrag(PointerEventData& data);
   void HandleEnterExit(PointerEventData& data, SceneObject* target);
 
-  std::map<int, std::unique_ptr<PointerEventData>> pointers_;
+  // Shared so that a handler that switches the system off mid-pass leaves the pass its data.
+  std::map<int, std::shared_ptr<PointerEventData>> pointers_;
   Ref<SceneObject> selected_;
   long processedFrame_ = -1;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -25,7 +26,8 @@ struct RaycastResult {
 };
 
 // What the event system knows of one pointer (a finger) and hands to the handlers.
-struct PointerEventData {
+// Shared by the event system, so that handlers may keep the live data of a pointer.
+struct PointerEventData : std::enable_shared_from_this<PointerEventData> {
   enum class InputButton { Left = 0, Right = 1, Middle = 2 };
 
   explicit PointerEventData(EventSystem* system = nullptr) : eventSystem(system) {}
@@ -54,6 +56,13 @@ struct PointerEventData {
   bool IsPointerMoving() const { return delta.x != 0.0f || delta.y != 0.0f; }
   void Use() { used = true; }
 };
+
+// The event system's own data of a pointer, which goes on changing with the pointer; a copy when
+// the data was made elsewhere.
+inline std::shared_ptr<const PointerEventData> SharedPointerData(const PointerEventData& data) {
+  if (auto live = data.weak_from_this().lock()) return live;
+  return std::make_shared<PointerEventData>(data);
+}
 
 // The notifications a component can take, by interface.
 struct IEventSystemHandler {

@@ -1,5 +1,7 @@
 #include "framework/services/AudioManager.h"
 
+#include <iterator>
+
 #include "engine/core/Debug.h"
 #include "engine/data/AssetDatabase.h"
 
@@ -40,6 +42,16 @@ void AudioManager::PlaySfx(engine::Asset* clip, bool loop) {
   _sfx.push_back(SfxRequest{clip, loop});
   if (_sfx.size() > kRecordedSfx) _sfx.pop_front();
   engine::Debug::Log("PlaySfx: " + clip->name());
+}
+
+void AudioManager::StopSfx(const engine::Asset* clip) {
+  if (!clip) return;
+  for (auto it = _sfx.rbegin(); it != _sfx.rend(); ++it) {
+    if (it->clip.get() != clip) continue;
+    _sfx.erase(std::next(it).base());
+    engine::Debug::Log("StopSfx: " + clip->name());
+    return;
+  }
 }
 
 bool AudioManager::IsPlayingMusicClip(const engine::Asset* clip) const {

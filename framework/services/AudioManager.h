@@ -50,6 +50,8 @@ class AudioManager : public MainSystemModule<AudioManager> {
   void PlayMusic(engine::Asset* clip, float fadeTime, bool loop, bool fromStart);
   // No clip is refused with a warning.
   void PlaySfx(engine::Asset* clip, bool loop);
+  // Stops the latest effect of the clip that is still kept; no clip does nothing.
+  void StopSfx(const engine::Asset* clip);
 
   bool IsPlayingMusicClip(const engine::Asset* clip) const;
   // Empty until the first music request.

@@ -1,0 +1,3 @@
+#include "ui/framework/UI_NonDrawingEffect.h"
+
+ENGINE_REGISTER(UI_NonDrawingEffect)
