@@ -1,0 +1,34 @@
+#include "framework/platform/ExpansionFileDownloader.h"
+
+bool DesktopExpansionFileDownloader::RunningOnAndroid() {
+  calls.push_back("RunningOnAndroid");
+  return false;
+}
+
+std::optional<std::string> DesktopExpansionFileDownloader::GetExpansionFilePath() {
+  calls.push_back("GetExpansionFilePath");
+  return std::nullopt;
+}
+
+std::optional<std::string> DesktopExpansionFileDownloader::GetMainOBBPath(const std::string& folder) {
+  calls.push_back("GetMainOBBPath " + folder);
+  return std::nullopt;
+}
+
+std::optional<std::string> DesktopExpansionFileDownloader::GetPatchOBBPath(const std::string& folder) {
+  calls.push_back("GetPatchOBBPath " + folder);
+  return std::nullopt;
+}
+
+void DesktopExpansionFileDownloader::FetchOBB() { calls.push_back("FetchOBB"); }
+
+std::shared_ptr<IExpansionFileDownloader>& ExpansionFileDownloader::Slot() {
+  static std::shared_ptr<IExpansionFileDownloader> downloader = std::make_shared<DesktopExpansionFileDownloader>();
+  return downloader;
+}
+
+IExpansionFileDownloader& ExpansionFileDownloader::Current() { return *Slot(); }
+
+void ExpansionFileDownloader::Install(std::shared_ptr<IExpansionFileDownloader> downloader) {
+  Slot() = downloader ? std::move(downloader) : std::make_shared<DesktopExpansionFileDownloader>();
+}
