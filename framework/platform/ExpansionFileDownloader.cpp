@@ -21,14 +21,3 @@ std::optional<std::string> DesktopExpansionFileDownloader::GetPatchOBBPath(const
 }
 
 void DesktopExpansionFileDownloader::FetchOBB() { calls.push_back("FetchOBB"); }
-
-std::shared_ptr<IExpansionFileDownloader>& ExpansionFileDownloader::Slot() {
-  static std::shared_ptr<IExpansionFileDownloader> downloader = std::make_shared<DesktopExpansionFileDownloader>();
-  return downloader;
-}
-
-IExpansionFileDownloader& ExpansionFileDownloader::Current() { return *Slot(); }
-
-void ExpansionFileDownloader::Install(std::shared_ptr<IExpansionFileDownloader> downloader) {
-  Slot() = downloader ? std::move(downloader) : std::make_shared<DesktopExpansionFileDownloader>();
-}

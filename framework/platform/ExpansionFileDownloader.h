@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/platform/DeviceService.h"
+
 // The store's expansion-file downloader.
 class IExpansionFileDownloader {
  public:
@@ -30,11 +32,4 @@ class DesktopExpansionFileDownloader : public IExpansionFileDownloader {
 };
 
 // The downloader the start scene uses: the desktop stand-in unless the phone's was installed.
-class ExpansionFileDownloader {
- public:
-  static IExpansionFileDownloader& Current();
-  static void Install(std::shared_ptr<IExpansionFileDownloader> downloader);
-
- private:
-  static std::shared_ptr<IExpansionFileDownloader>& Slot();
-};
+using ExpansionFileDownloader = Tolvan::Platform::DeviceService<IExpansionFileDownloader, DesktopExpansionFileDownloader>;

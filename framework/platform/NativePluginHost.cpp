@@ -45,15 +45,4 @@ void DesktopPluginHost::VibratePattern(const std::vector<std::int64_t>& pattern,
   calls.push_back(CallText("Vibrator", "vibrate", args));
 }
 
-std::shared_ptr<INativePluginHost>& NativePluginHost::Slot() {
-  static std::shared_ptr<INativePluginHost> host = std::make_shared<DesktopPluginHost>();
-  return host;
-}
-
-INativePluginHost& NativePluginHost::Current() { return *Slot(); }
-
-void NativePluginHost::Install(std::shared_ptr<INativePluginHost> host) {
-  Slot() = host ? std::move(host) : std::make_shared<DesktopPluginHost>();
-}
-
 }  // namespace Tolvan::Platform::Android::NativeFeatures

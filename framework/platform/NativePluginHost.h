@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/platform/DeviceService.h"
+
 namespace Tolvan::Platform::Android::NativeFeatures {
 
 // The Java side of the device: the makers' plug-in classes, the permission service and the
@@ -37,13 +39,6 @@ class DesktopPluginHost : public INativePluginHost {
 };
 
 // The host the bridge talks to: the desktop stand-in unless the phone's host was installed.
-class NativePluginHost {
- public:
-  static INativePluginHost& Current();
-  static void Install(std::shared_ptr<INativePluginHost> host);
-
- private:
-  static std::shared_ptr<INativePluginHost>& Slot();
-};
+using NativePluginHost = DeviceService<INativePluginHost, DesktopPluginHost>;
 
 }  // namespace Tolvan::Platform::Android::NativeFeatures
