@@ -109,3 +109,51 @@ TEST_F(DebugAidsTest, TheFrameRateReadingIsColouredByItsValue) {
 }
 
 }  // namespace
+
+#include "engine/input/InputState.h"
+#include "framework/core/MGizmo.h"
+#include "framework/core/TestBorrar.h"
+
+namespace {
+
+class RotationTestsTest : public DebugAidsTest {
+ protected:
+  RotationTestsTest() { InputState::Current().SetSource(script); }
+  void Press(int key) {
+    script->At(Time::frameCount() + 1, [key](InputState& s) { s.KeyDown(key); });
+    script->At(Time::frameCount() + 2, [key](InputState& s) { s.KeyUp(key); });
+    engine.RunFrames(2);
+  }
+  std::shared_ptr<ScriptedInput> script = std::make_shared<ScriptedInput>();
+};
+
+void ExpectRotation(const Quaternion& actual, const Quaternion& expected) {
+  EXPECT_NEAR(std::abs(glm::dot(actual, expected)), 1.0f, 1e-5f);
+}
+
+TEST_F(RotationTestsTest, ZTurnsTheObjectAboutTheDiagonalAxis) {
+  auto* turner = SceneObject::Create("Turner")->AddComponent<Tolvan::TestBorrar>();
+  engine.Step();
+  EXPECT_NEAR(turner->quaternion.w, std::cos(0.15f), 1e-6f);
+  Press('z');
+  ExpectRotation(turner->transform()->rotation(), glm::angleAxis(0.3f, glm::normalize(Vector3(1, 1, 0))));
+}
+
+TEST_F(RotationTestsTest, AFollowsBInTheChosenOrder) {
+  auto* a = SceneObject::Create("A");
+  auto* b = SceneObject::Create("B");
+  const Quaternion initial = glm::angleAxis(0.5f, Vector3(0, 1, 0));
+  const Quaternion turn = glm::angleAxis(0.7f, Vector3(1, 0, 0));
+  a->transform()->SetRotation(initial);
+  b->transform()->SetRotation(turn);
+  auto* gizmo = SceneObject::Create("Gizmo")->AddComponent<Tolvan::MGizmo>();
+  gizmo->A = a->transform();
+  gizmo->B = b->transform();
+  engine.Step();
+  ExpectRotation(a->transform()->rotation(), initial * turn);
+  Press('w');
+  EXPECT_EQ(gizmo->mode, Tolvan::MGizmo::RotationMode::BtA);
+  ExpectRotation(a->transform()->rotation(), turn * initial);
+}
+
+}  // namespace
