@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/platform/PlatformManager.h"
+#include "framework/services/MainSystem.h"
 #include "progress/SaveData.h"
 #include "progress/SaveHandler.h"
 
@@ -37,6 +38,11 @@ void GameProgression::NewGame() { InitTutorialsState(); }
 void GameProgression::InitTutorialsState() {
   if (::Tolvan::SaveData::SaveData* record = saveData())
     record->_tutorialsCompleted = std::vector<bool>(NumTutorials(), false);
+}
+
+std::size_t GameProgression::NumTutorials() {
+  const Tutorials* registry = MainSystem::tutorials();
+  return registry ? static_cast<std::size_t>(registry->numTutorials()) : 0;
 }
 
 ::Tolvan::SaveData::SaveData* GameProgression::saveData() {

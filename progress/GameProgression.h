@@ -35,8 +35,8 @@ class GameProgression : public NonPersistentSingleton<GameProgression> {
   static void AutoSave();
 
  private:
-  // Tutorials of the tutorial registry; the registry lists none yet.
-  static std::size_t NumTutorials() { return 0; }
+  // Tutorials of the root service object's tutorial registry.
+  static std::size_t NumTutorials();
 
   static inline engine::Ref<GameProgression> _current;
 };

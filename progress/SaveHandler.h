@@ -73,6 +73,8 @@ class SaveHandler : public engine::Behaviour, public Platform::ISaveHandler {
     return handler ? dynamic_cast<T*>(handler->_saveData.get()) : nullptr;
   }
 
+  std::vector<bool>* TutorialsCompleted() override { return _saveData ? &_saveData->_tutorialsCompleted : nullptr; }
+
   SaveData* saveData() const { return _saveData.get(); }
   bool initialized() const { return _saveData != nullptr; }
 

@@ -11,6 +11,7 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/Reflector.h"
 #include "framework/platform/PlatformManager.h"
+#include "input/InputManager.h"
 
 void SceneFader::Reflect(engine::Reflector& r) {
   r.Field("loadingTemplate", &SceneFader::loadingTemplate);
@@ -74,6 +75,7 @@ void SceneFader::RemoveOnSceneLoaded(const void* key) { onSceneLoaded.RemoveKey(
 engine::Routine SceneFader::CoFadeToScene(std::string sceneName, bool waitForUserInputArg) {
   waitForUserInput = waitForUserInputArg;
   _heldForUserInput = false;
+  EnableInput(false);
   co_await CoFadeOut(shortFadeTime, true);
 
   DeactivateCurrentSceneRootObjects();
@@ -97,6 +99,7 @@ engine::Routine SceneFader::CoFadeToScene(std::string sceneName, bool waitForUse
     co_await CoFadeIn(shortFadeTime, true);
     _sceneLoader.reset();
     _changingScene = false;
+    EnableInput(true);
     co_return;
   }
 
@@ -116,17 +119,38 @@ engine::Routine SceneFader::CoFadeToScene(std::string sceneName, bool waitForUse
   co_await CoFadeIn(shortFadeTime, true);
   _sceneLoader.reset();
   _changingScene = false;
+  EnableInput(true);
 }
 
-engine::Routine SceneFader::CoFadeOut(float time, bool) {
+engine::Routine SceneFader::CoFadeOut(float time, bool disableInput) {
+  if (disableInput) EnableInput(false);
   FadeOut(time);
   co_await engine::Wait::Until{[this] { return _state == State::Inactive; }};
   GarbageCollectorPass();
+  if (disableInput) EnableInput(true);
 }
 
-engine::Routine SceneFader::CoFadeIn(float time, bool) {
+engine::Routine SceneFader::CoFadeIn(float time, bool disableInput) {
+  if (disableInput) EnableInput(false);
   FadeIn(time);
   co_await engine::Wait::Until{[this] { return _state == State::Inactive; }};
+  if (disableInput) EnableInput(true);
+}
+
+void SceneFader::FadeOutAndInWithCallback(std::function<void()> callback, bool disableInput) {
+  if (_state != State::Inactive) return;
+  StartRoutine(CoFadeOutAndInWithCallback(std::move(callback), disableInput));
+}
+
+engine::Routine SceneFader::CoFadeOutAndInWithCallback(std::function<void()> callback, bool disableInput) {
+  StartRoutine(CoFadeOut(shortFadeTime, disableInput));
+  co_await engine::Wait::While{[this] { return isFading(); }};
+  if (callback) callback();
+  StartRoutine(CoFadeIn(shortFadeTime, disableInput));
+}
+
+void SceneFader::EnableInput(bool enabled) {
+  if (Tolvan::InputMapping::InputManager* input = Tolvan::InputMapping::InputManager::instance.get()) input->EnableInput(enabled);
 }
 
 void SceneFader::FadeOut(float time) { StartFade(time, 1.0f); }

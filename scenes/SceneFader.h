@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,9 +37,11 @@ class SceneFader : public engine::Behaviour {
   void FadeToScene(const std::string& sceneName, bool waitForUserInput);
   // The loading screen's start button: a change waiting for the player goes on.
   void StartFadeOut();
+  // When no fade runs: fades to black, runs the callback and fades back in.
+  void FadeOutAndInWithCallback(std::function<void()> callback, bool disableInput);
 
   // One fade to black or to clear, waited for; a fade to black ends with a garbage-collection pass.
-  // disableInput asks for input to be off while the fade runs; there is no input service to switch yet.
+  // With disableInput the input service is off while the fade runs and on again after it.
   engine::Routine CoFadeOut(float time, bool disableInput);
   engine::Routine CoFadeIn(float time, bool disableInput);
 
@@ -81,6 +84,8 @@ class SceneFader : public engine::Behaviour {
   static constexpr float kMaxFadeStep = 0.033f;
 
   engine::Routine CoFadeToScene(std::string sceneName, bool waitForUserInputArg);
+  engine::Routine CoFadeOutAndInWithCallback(std::function<void()> callback, bool disableInput);
+  static void EnableInput(bool enabled);
   void FadeOut(float time);
   void FadeIn(float time);
   void StartFade(float time, float targetAlpha);

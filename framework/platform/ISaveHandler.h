@@ -31,6 +31,9 @@ class ISaveHandler {
   bool LoadRetrievedData(std::span<const std::uint8_t> data) {
     return LoadRetrievedData(SaveRecordKind::Of<T>(), data);
   }
+
+  // The current record's tutorial completion flags, read at every use; empty without a record.
+  virtual std::vector<bool>* TutorialsCompleted() { return nullptr; }
 };
 
 }  // namespace Tolvan::Platform

@@ -11,7 +11,8 @@ void PlatformManager::Awake() {
   instance = this;
 }
 
-void PlatformManager::Init(ISaveHandler*) {
+void PlatformManager::Init(ISaveHandler* saveHandler) {
+  if (!_isInit) _saveHandler = saveHandler;
   if (_isInit)
     engine::Debug::LogWarning(
         "[PLATFORMMANAGER] WARNING: Calling Init() on an already initialized PlatformManagerServer. Ignoring call.");

@@ -22,6 +22,8 @@ class PlatformManager : public engine::Behaviour {
   // Valid from the end of Init on; empty before.
   IPlatformManager* NativePlatformManager() const { return _platformManager.get(); }
   ISaveManager* SaveManager() const;
+  // The save handler given to Init; empty before.
+  ISaveHandler* CurrentSaveHandler() const { return _saveHandler.get(); }
   bool Busy() const;
 
  protected:
@@ -30,6 +32,7 @@ class PlatformManager : public engine::Behaviour {
 
   bool _isInit = false;
   engine::Ref<IPlatformManager> _platformManager;
+  engine::Ref<ISaveHandler> _saveHandler;
 };
 
 }  // namespace Tolvan::Platform

@@ -6,6 +6,7 @@
 #include "SessionTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/data/Reflector.h"
+#include "input/InputManager.h"
 
 namespace session_test {
 namespace {
@@ -62,6 +63,37 @@ TEST_F(FaderTest, AChangeFadesOutLoadsAndFadesIn) {
   EXPECT_LT(frames, 4 * 12);
   // The fader and its object survive the change.
   EXPECT_EQ(SceneFader::instance.get(), fader_);
+}
+
+// Input is off at the start and during each fade, on between them and for good at the end.
+TEST_F(FaderTest, AChangeSwitchesInputOffForEachFadeInItsOrder) {
+  auto* inputObject = engine::SceneObject::Create("Input");
+  inputObject->AddComponent<::Tolvan::DontDestroy>();
+  auto* input = inputObject->AddComponent<::Tolvan::InputMapping::InputManager>();
+  input->_trace = true;
+  log_.Clear();
+  fader_->AddOnStartSceneLoad(&journal_, [this, input](bool) { journal_.push_back(input->IsInputEnabled() ? "on" : "off"); });
+  fader_->FadeToScene("Level_A", false);
+  FinishSceneChange();
+  std::vector<std::string> order;
+  for (const auto& line : log_.lines())
+    if (line.text.starts_with("EnableInput") || line.text == "GC pass") order.push_back(line.text);
+  EXPECT_EQ(order, (std::vector<std::string>{"EnableInput: False", "EnableInput: False", "GC pass", "EnableInput: True",
+                                             "EnableInput: False", "EnableInput: True", "EnableInput: False", "GC pass",
+                                             "EnableInput: True", "EnableInput: False", "EnableInput: True",
+                                             "EnableInput: True"}));
+  EXPECT_EQ(journal_, (std::vector<std::string>{"start load", "on", "loaded in Start"}));
+  EXPECT_TRUE(input->IsInputEnabled());
+  fader_->RemoveOnStartSceneLoad(&journal_);
+}
+
+TEST_F(FaderTest, AFadeOutAndInRunsTheCallbackOnABlackScreen) {
+  float alphaAtCallback = -1.0f;
+  fader_->FadeOutAndInWithCallback([&] { alphaAtCallback = fader_->overlayAlpha(); }, false);
+  fader_->FadeOutAndInWithCallback([&] { alphaAtCallback = -2.0f; }, false);
+  for (int i = 0; i < 60 && (alphaAtCallback < 0.0f || !fader_->isFadedIn()); ++i) engine_.Step();
+  EXPECT_EQ(alphaAtCallback, 1.0f);
+  EXPECT_TRUE(fader_->isFadedIn());
 }
 
 TEST_F(FaderTest, TheOldSceneIsSwitchedOffWhileTheNewOneLoads) {

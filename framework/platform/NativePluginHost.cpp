@@ -1,0 +1,48 @@
+#include "framework/platform/NativePluginHost.h"
+
+#include <stdexcept>
+
+namespace Tolvan::Platform::Android::NativeFeatures {
+
+namespace {
+std::string CallText(const std::string& className, const std::string& method, const std::vector<std::int64_t>& args) {
+  std::string text = className + "." + method + "(";
+  for (std::size_t i = 0; i < args.size(); ++i) text += (i ? ", " : "") + std::to_string(args[i]);
+  return text + ")";
+}
+}  // namespace
+
+void DesktopPluginHost::OpenClass(const std::string& className) {
+  calls.push_back("open " + className);
+  throw std::runtime_error("no Android plug-in class " + className + " off the phone");
+}
+
+void DesktopPluginHost::CallStatic(const std::string& className, const std::string& method,
+                                   const std::vector<std::int64_t>& args) {
+  calls.push_back(CallText(className, method, args));
+}
+
+int DesktopPluginHost::CallStaticInt(const std::string& className, const std::string& method) {
+  calls.push_back(CallText(className, method, {}));
+  return 0;
+}
+
+bool DesktopPluginHost::CallStaticBool(const std::string& className, const std::string& method) {
+  calls.push_back(CallText(className, method, {}));
+  return false;
+}
+
+bool DesktopPluginHost::HasUserAuthorizedPermission(const std::string& permission) {
+  calls.push_back("has " + permission);
+  return false;
+}
+
+void DesktopPluginHost::RequestUserPermission(const std::string& permission) { calls.push_back("request " + permission); }
+
+void DesktopPluginHost::VibratePattern(const std::vector<std::int64_t>& pattern, int repeat) {
+  std::vector<std::int64_t> args = pattern;
+  args.push_back(repeat);
+  calls.push_back(CallText("Vibrator", "vibrate", args));
+}
+
+}  // namespace Tolvan::Platform::Android::NativeFeatures

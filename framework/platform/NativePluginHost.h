@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/platform/DeviceService.h"
+
+namespace Tolvan::Platform::Android::NativeFeatures {
+
+// The Java side of the device: the makers' plug-in classes, the permission service and the
+// vibrator. Every call may throw; the bridge catches.
+class INativePluginHost {
+ public:
+  virtual ~INativePluginHost() = default;
+  // Opens a plug-in class; throws when it cannot be found.
+  virtual void OpenClass(const std::string& className) = 0;
+  virtual void CallStatic(const std::string& className, const std::string& method, const std::vector<std::int64_t>& args) = 0;
+  virtual int CallStaticInt(const std::string& className, const std::string& method) = 0;
+  virtual bool CallStaticBool(const std::string& className, const std::string& method) = 0;
+  virtual bool HasUserAuthorizedPermission(const std::string& permission) = 0;
+  virtual void RequestUserPermission(const std::string& permission) = 0;
+  virtual void VibratePattern(const std::vector<std::int64_t>& pattern, int repeat) = 0;
+};
+
+// Off the phone: no plug-in class opens, no permission is granted, and every call is recorded.
+class DesktopPluginHost : public INativePluginHost {
+ public:
+  void OpenClass(const std::string& className) override;
+  void CallStatic(const std::string& className, const std::string& method, const std::vector<std::int64_t>& args) override;
+  int CallStaticInt(const std::string& className, const std::string& method) override;
+  bool CallStaticBool(const std::string& className, const std::string& method) override;
+  bool HasUserAuthorizedPermission(const std::string& permission) override;
+  void RequestUserPermission(const std::string& permission) override;
+  void VibratePattern(const std::vector<std::int64_t>& pattern, int repeat) override;
+
+  // "Class.method(args)" per call, in order.
+  std::vector<std::string> calls;
+};
+
+// The host the bridge talks to: the desktop stand-in unless the phone's host was installed.
+using NativePluginHost = DeviceService<INativePluginHost, DesktopPluginHost>;
+
+}  // namespace Tolvan::Platform::Android::NativeFeatures

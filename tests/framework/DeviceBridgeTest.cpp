@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "framework/platform/AndroidSinglePlayerNativeUtils.h"
+#include "framework/platform/AndroidiOSPermissions.h"
+#include "framework/platform/DownloadObbExample.h"
+#include "framework/platform/ExpansionFileDownloader.h"
+#include "framework/platform/MobileUtilities.h"
+#include "framework/platform/NativePluginHost.h"
+
+using namespace engine;
+namespace android = Tolvan::Platform::Android::NativeFeatures;
+using Tolvan::Platform::AndroidiOS::NativeFeatures::AndroidiOSPermissions;
+
+namespace {
+
+// A phone whose plug-in opens and answers; its permission answer is the test's.
+class PhoneHost : public android::DesktopPluginHost {
+ public:
+  void OpenClass(const std::string& className) override { calls.push_back("open " + className); }
+  int CallStaticInt(const std::string& className, const std::string& method) override {
+    DesktopPluginHost::CallStaticInt(className, method);
+    return 270;
+  }
+  bool CallStaticBool(const std::string& className, const std::string& method) override {
+    DesktopPluginHost::CallStaticBool(className, method);
+    return true;
+  }
+  bool HasUserAuthorizedPermission(const std::string& permission) override {
+    DesktopPluginHost::HasUserAuthorizedPermission(permission);
+    return granted;
+  }
+  bool granted = false;
+};
+
+class PhoneDownloader : public DesktopExpansionFileDownloader {
+ public:
+  bool RunningOnAndroid() override { return true; }
+  std::optional<std::string> GetExpansionFilePath() override { return folder; }
+  std::optional<std::string> GetMainOBBPath(const std::string&) override { return main; }
+  std::optional<std::string> GetPatchOBBPath(const std::string&) override { return patch; }
+  std::optional<std::string> folder = "/obb", main, patch;
+};
+
+class DeviceBridgeTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    android::NativePluginHost::Install(nullptr);
+    ExpansionFileDownloader::Install(nullptr);
+  }
+  LogCapture log;
+};
+
+TEST_F(DeviceBridgeTest, OffThePhoneEveryCallAnswersItsDefaultAndRetriesTheStart) {
+  auto host = std::make_shared<android::DesktopPluginHost>();
+  android::NativePluginHost::Install(host);
+  using Utils = android::AndroidSinglePlayerNativeUtils;
+  EXPECT_EQ(Utils::GetFrontFacingCameraOrientation(), 0);
+  EXPECT_EQ(Utils::GetDeviceDefaultOrientation(), 0);
+  EXPECT_FALSE(Utils::HasOpenDeviceSettings());
+  Utils::OpenDeviceSettings();
+  Utils::Vibrate(100, 3);
+  EXPECT_FALSE(Utils::IsStarted());
+  EXPECT_EQ(host->calls, std::vector<std::string>(5, "open SinglePlayerUtils"));
+
+  EXPECT_FALSE(AndroidiOSPermissions::HasCameraPermission());
+  EXPECT_FALSE(AndroidiOSPermissions::PermissionsSetted());
+}
+
+TEST_F(DeviceBridgeTest, OnThePhoneTheCallsReachThePluginByTheirMethodNames) {
+  auto host = std::make_shared<PhoneHost>();
+  android::NativePluginHost::Install(host);
+  using Utils = android::AndroidSinglePlayerNativeUtils;
+  EXPECT_EQ(Utils::GetFrontFacingCameraOrientation(), 270);
+  EXPECT_TRUE(Utils::IsStarted());
+  EXPECT_EQ(Utils::GetDeviceDefaultOrientation(), 270);
+  EXPECT_TRUE(AndroidiOSPermissions::HasOpenDeviceSettings());
+  AndroidiOSPermissions::OpenDeviceSettings();
+  MobileUtilities::Vibrate(40);
+  MobileUtilities::Vibrate({0, 100, 50}, -1);
+  EXPECT_EQ(host->calls, (std::vector<std::string>{
+                             "open SinglePlayerUtils", "SinglePlayerUtils.Init()",
+                             "SinglePlayerUtils.GetFrontFacingCameraOrientation()",
+                             "SinglePlayerUtils.GetDeviceDefaultOrientation()",
+                             "SinglePlayerUtils.HasOpenDeviceSettingsCapability()",
+                             "SinglePlayerUtils.OpenDeviceSettings()", "SinglePlayerUtils.Vibrate(40, 2)",
+                             "Vibrator.vibrate(0, 100, 50, -1)"}));
+
+  // The system is asked every time.
+  host->calls.clear();
+  EXPECT_FALSE(AndroidiOSPermissions::HasCameraPermission());
+  host->granted = true;
+  EXPECT_TRUE(AndroidiOSPermissions::HasCameraPermission());
+  EXPECT_TRUE(AndroidiOSPermissions::bCameraPermission);
+  EXPECT_EQ(host->calls, std::vector<std::string>(2, "has android.permission.CAMERA"));
+  android::NativePluginHost::Install(std::make_shared<android::DesktopPluginHost>());
+  Utils::Initialise();
+}
+
+class StartSceneTest : public DeviceBridgeTest {
+ protected:
+  StartSceneTest() {
+    SceneManager::RegisterScene("Start", [](Scene&, std::string&) { return true; });
+    SceneManager::RegisterScene("Hub", [](Scene&, std::string&) { return true; });
+    EXPECT_TRUE(SceneManager::LoadScene("Start"));
+  }
+  DownloadObbExample* AddLoader(bool checkPatch) {
+    auto* object = SceneObject::Create("Loader");
+    object->SetActive(false);
+    auto* loader = object->AddComponent<DownloadObbExample>();
+    loader->_sceneToLoad = "Hub";
+    loader->_checkPatchOBB = checkPatch;
+    object->SetActive(true);
+    return loader;
+  }
+  static std::string Active() { return SceneManager::GetActiveScene()->name(); }
+  Engine engine;
+};
+
+TEST_F(StartSceneTest, OffThePhoneTheNextSceneLoadsAfterTheFirstFrameWithoutTheDownloader) {
+  auto downloader = std::make_shared<DesktopExpansionFileDownloader>();
+  ExpansionFileDownloader::Install(downloader);
+  AddLoader(true);
+  EXPECT_EQ(Active(), "Start");
+  engine.Step();
+  EXPECT_EQ(Active(), "Hub");
+  EXPECT_TRUE(log.Contains("[DownloadOBB] Checking OBB..."));
+  EXPECT_EQ(downloader->calls, std::vector<std::string>{"RunningOnAndroid"});
+}
+
+TEST_F(StartSceneTest, OnThePhoneMissingFilesAreFetchedOnceStoragePermissionIsGranted) {
+  struct Case {
+    bool checkPatch;
+    std::optional<std::string> main, patch;
+    bool fetches;
+  };
+  for (const Case& c : {Case{false, "/obb/main", std::nullopt, false}, Case{true, "/obb/main", "/obb/patch", false},
+                        Case{true, "/obb/main", std::nullopt, true}, Case{false, std::nullopt, std::nullopt, true}}) {
+    SCOPED_TRACE(std::to_string(c.checkPatch) + " " + c.main.value_or("-") + " " + c.patch.value_or("-"));
+    ASSERT_TRUE(SceneManager::LoadScene("Start"));
+    auto host = std::make_shared<PhoneHost>();
+    android::NativePluginHost::Install(host);
+    auto downloader = std::make_shared<PhoneDownloader>();
+    downloader->main = c.main;
+    downloader->patch = c.patch;
+    ExpansionFileDownloader::Install(downloader);
+    DownloadObbExample* loader = AddLoader(c.checkPatch);
+    engine.RunFrames(2);
+    if (!c.fetches) {
+      EXPECT_EQ(Active(), "Hub");
+      continue;
+    }
+    EXPECT_EQ(Active(), "Start");
+    EXPECT_TRUE(loader->bPermissionRequested);
+    engine.RunFrames(2);
+    EXPECT_EQ(Active(), "Start");
+    host->granted = true;
+    loader->OnApplicationFocus(true);
+    EXPECT_TRUE(loader->bMustDownloadOBB);
+    engine.RunFrames(3);
+    EXPECT_EQ(Active(), "Hub");
+    EXPECT_EQ(std::count(downloader->calls.begin(), downloader->calls.end(), "FetchOBB"), 1);
+  }
+}
+
+TEST_F(StartSceneTest, WithoutExternalStorageTheStartSceneStays) {
+  auto downloader = std::make_shared<PhoneDownloader>();
+  downloader->folder = std::nullopt;
+  ExpansionFileDownloader::Install(downloader);
+  AddLoader(false);
+  engine.RunFrames(4);
+  EXPECT_EQ(Active(), "Start");
+  EXPECT_GE(log.Count("[DownloadOBB] External storage is not available!"), 2);
+}
+
+}  // namespace
