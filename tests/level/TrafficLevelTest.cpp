@@ -140,7 +140,9 @@ TEST_F(TrafficLevel, CreaturesOnTheGraphMeasureEachOtherAndObeyWhatTheySee) {
   for (const Decision& d : Decisions(log)) {
     if (!d.front) continue;
     EXPECT_NE(d.action, "MoveToTarget:");
-    if (d.behind) EXPECT_EQ(d.action, "doSleep:");
+    if (d.behind) {
+      EXPECT_EQ(d.action, "doSleep:");
+    }
     turnedBack += d.action == "BackToSrcWayPoint:";
     slept += d.action == "doSleep:";
   }
