@@ -23,21 +23,29 @@ const Touch* Began(const std::vector<Touch>& touches) {
 bool Lifted(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }
 }  // namespace
 
-void TapRecognizer::Step(const std::vector<Touch>& touches, double time) {
+const Touch* GestureRecognizer::FollowFinger(const std::vector<Touch>& touches, double time, bool* started) {
+  if (started) *started = false;
   if (!tracking_) {
     const Touch* t = Began(touches);
-    if (!t) return;
+    if (!t) return nullptr;
     tracking_ = true;
     finger_ = t->fingerId;
     began_ = time;
-    start_ = location_ = t->position;
+    start_ = t->position;
+    if (started) *started = true;
   }
   const Touch* t = Find(touches, finger_);
   if (!t) {
     tracking_ = false;
-    return;
+    return nullptr;
   }
   location_ = t->position;
+  return t;
+}
+
+void TapRecognizer::Step(const std::vector<Touch>& touches, double time) {
+  const Touch* t = FollowFinger(touches, time);
+  if (!t) return;
   if (glm::distance(t->position, start_) > maxDeltaMovementInCm * kPixelsPerCentimetre ||
       time - began_ > maxDurationSeconds) {
     tracking_ = false;
@@ -50,20 +58,13 @@ void TapRecognizer::Step(const std::vector<Touch>& touches, double time) {
 }
 
 void LongPressRecognizer::Step(const std::vector<Touch>& touches, double time) {
-  if (phase_ == Phase::Idle) {
-    const Touch* t = Began(touches);
-    if (!t) return;
-    phase_ = Phase::Waiting;
-    finger_ = t->fingerId;
-    began_ = time;
-    start_ = location_ = t->position;
-  }
-  const Touch* t = Find(touches, finger_);
+  bool started = false;
+  const Touch* t = FollowFinger(touches, time, &started);
   if (!t) {
     phase_ = Phase::Idle;
     return;
   }
-  location_ = t->position;
+  if (started) phase_ = Phase::Waiting;
   if (phase_ == Phase::Waiting) {
     if (glm::distance(t->position, start_) > allowableMovementCm * kPixelsPerCentimetre) phase_ = Phase::Failed;
     else if (time - began_ >= minimumPressDuration) {
@@ -74,24 +75,18 @@ void LongPressRecognizer::Step(const std::vector<Touch>& touches, double time) {
   if (Lifted(*t)) {
     if (phase_ == Phase::Recognized) gestureCompleteEvent.Raise(*this);
     phase_ = Phase::Idle;
+    tracking_ = false;
   }
 }
 
-void PanRecognizer::Step(const std::vector<Touch>& touches, double) {
-  if (!tracking_) {
-    const Touch* t = Began(touches);
-    if (!t) return;
-    tracking_ = true;
+void PanRecognizer::Step(const std::vector<Touch>& touches, double time) {
+  bool started = false;
+  const Touch* t = FollowFinger(touches, time, &started);
+  if (!t) return;
+  if (started) {
     panning_ = false;
-    finger_ = t->fingerId;
-    start_ = last_ = location_ = t->position;
+    last_ = start_;
   }
-  const Touch* t = Find(touches, finger_);
-  if (!t) {
-    tracking_ = false;
-    return;
-  }
-  location_ = t->position;
   deltaTranslation = t->position - last_;
   last_ = t->position;
   if (!panning_ && glm::distance(t->position, start_) >= minPanDistanceCm * kPixelsPerCentimetre) {
@@ -106,20 +101,8 @@ void PanRecognizer::Step(const std::vector<Touch>& touches, double) {
 }
 
 void SwipeRecognizer::Step(const std::vector<Touch>& touches, double time) {
-  if (!tracking_) {
-    const Touch* t = Began(touches);
-    if (!t) return;
-    tracking_ = true;
-    finger_ = t->fingerId;
-    began_ = time;
-    start_ = location_ = t->position;
-  }
-  const Touch* t = Find(touches, finger_);
-  if (!t) {
-    tracking_ = false;
-    return;
-  }
-  location_ = t->position;
+  const Touch* t = FollowFinger(touches, time);
+  if (!t) return;
   if (!Lifted(*t)) return;
   tracking_ = false;
   const glm::vec2 d = t->position - start_;
@@ -132,20 +115,9 @@ void SwipeRecognizer::Step(const std::vector<Touch>& touches, double time) {
   gestureRecognizedEvent.Raise(*this);
 }
 
-void AngleSwipeRecognizer::Step(const std::vector<Touch>& touches, double) {
-  if (!tracking_) {
-    const Touch* t = Began(touches);
-    if (!t) return;
-    tracking_ = true;
-    finger_ = t->fingerId;
-    start_ = location_ = t->position;
-  }
-  const Touch* t = Find(touches, finger_);
-  if (!t) {
-    tracking_ = false;
-    return;
-  }
-  location_ = t->position;
+void AngleSwipeRecognizer::Step(const std::vector<Touch>& touches, double time) {
+  const Touch* t = FollowFinger(touches, time);
+  if (!t) return;
   if (!Lifted(*t)) return;
   tracking_ = false;
   const glm::vec2 d = t->position - start_;

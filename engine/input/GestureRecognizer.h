@@ -27,7 +27,15 @@ class GestureRecognizer {
   virtual void Step(const std::vector<Touch>& touches, double time) = 0;
 
  protected:
+  // Follows one finger from the touch that begins a stroke: the finger's touch this frame, or
+  // null when none is followed or the followed one has gone. `started` tells a new stroke.
+  const Touch* FollowFinger(const std::vector<Touch>& touches, double time, bool* started = nullptr);
+
   glm::vec2 location_{0.0f};
+  bool tracking_ = false;
+  int finger_ = -1;
+  double began_ = 0;
+  glm::vec2 start_{0.0f};
 };
 
 // A short touch that barely moved.
@@ -38,10 +46,6 @@ class TapRecognizer : public GestureRecognizer {
   void Step(const std::vector<Touch>& touches, double time) override;
 
  private:
-  bool tracking_ = false;
-  int finger_ = -1;
-  double began_ = 0;
-  glm::vec2 start_{0.0f};
 };
 
 // A touch held still long enough; completed when it lifts.
@@ -54,9 +58,6 @@ class LongPressRecognizer : public GestureRecognizer {
  private:
   enum class Phase { Idle, Waiting, Recognized, Failed };
   Phase phase_ = Phase::Idle;
-  int finger_ = -1;
-  double began_ = 0;
-  glm::vec2 start_{0.0f};
 };
 
 // A touch that moved past a minimum distance; recognised on every move after, with this
@@ -69,9 +70,8 @@ class PanRecognizer : public GestureRecognizer {
   void Step(const std::vector<Touch>& touches, double time) override;
 
  private:
-  bool tracking_ = false, panning_ = false;
-  int finger_ = -1;
-  glm::vec2 start_{0.0f}, last_{0.0f};
+  bool panning_ = false;
+  glm::vec2 last_{0.0f};
 };
 
 // A quick straight stroke; recognised as it lifts, with its direction.
@@ -83,10 +83,6 @@ class SwipeRecognizer : public GestureRecognizer {
   void Step(const std::vector<Touch>& touches, double time) override;
 
  private:
-  bool tracking_ = false;
-  int finger_ = -1;
-  double began_ = 0;
-  glm::vec2 start_{0.0f};
 };
 
 // A stroke of at least a minimum length at any angle; recognised as it lifts, with its angle in
@@ -99,9 +95,6 @@ class AngleSwipeRecognizer : public GestureRecognizer {
   void Step(const std::vector<Touch>& touches, double time) override;
 
  private:
-  bool tracking_ = false;
-  int finger_ = -1;
-  glm::vec2 start_{0.0f};
 };
 
 // Two fingers moving apart or together; recognised every frame they change distance, with the
