@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "genome/Arrangers.h"
 #include "genome/BlorinEnums.h"
 #include "genome/BlorinSkin.h"
 
@@ -44,6 +45,8 @@ class BlorinsFactory : public engine::Behaviour {
   AgeProceduralTemplates _seedProceduralTemplates;
   AgeProceduralTemplates _pupProceduralTemplates;
   AgeProceduralTemplates _adultProceduralTemplates;
+  // Body material of seeds per family.
+  BlorinFamilyMaterialArranger _seedMaterialsByFamily;
   bool trace = false;
 
  private:
