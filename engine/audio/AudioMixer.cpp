@@ -6,12 +6,7 @@
 
 namespace engine {
 
-namespace {
-const bool mixerLoaderRegistered = [] {
-  AssetDatabase::RegisterLoader("AudioMixer", &AudioMixer::Load);
-  return true;
-}();
-}  // namespace
+ENGINE_REGISTER_LOADER(AudioMixer, &AudioMixer::Load)
 
 AudioMixerGroup::AudioMixerGroup(AudioMixer& mixer, std::string name) : mixer_(&mixer) { SetIdentity("", std::move(name)); }
 

@@ -6,10 +6,6 @@
 namespace engine {
 
 namespace {
-const bool materialLoaderRegistered = [] {
-  AssetDatabase::RegisterLoader("Material", &Material::Load);
-  return true;
-}();
 
 void Missing(const Material& m, const std::string& name) {
   Debug::LogWarning("Material '" + m.name() + "' doesn't have a property '" + name + "'");
@@ -41,6 +37,8 @@ Material::Material(const Material& source)
 
 std::unique_ptr<Asset> Material::Load(const std::string& path, const nlohmann::json& data, std::string& error) {
   auto m = std::make_unique<Material>();
+  // A file's material is known by its file name.
+  m->SetIdentity("", "");
   for (auto it = data.begin(); it != data.end(); ++it) {
     const std::string& key = it.key();
     const nlohmann::json& v = it.value();
@@ -150,5 +148,7 @@ glm::vec4 Material::emission() const {
   if (it == colors_.end()) return glm::vec4(0.0f);
   return glm::vec4(glm::vec3(it->second), 0.0f);
 }
+
+ENGINE_REGISTER_LOADER(Material, &Material::Load)
 
 }  // namespace engine

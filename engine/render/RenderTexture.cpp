@@ -9,12 +9,7 @@
 
 namespace engine {
 
-namespace {
-const bool renderTextureLoaderRegistered = [] {
-  AssetDatabase::RegisterLoader("RenderTexture", &RenderTexture::Load);
-  return true;
-}();
-}  // namespace
+ENGINE_REGISTER_LOADER(RenderTexture, &RenderTexture::Load)
 
 std::unique_ptr<Asset> RenderTexture::Load(const std::string& path, const nlohmann::json& data, std::string& error) {
   // Larger than any screen the game targets: a bad file must not exhaust memory.

@@ -17,12 +17,7 @@
 
 namespace engine {
 
-namespace {
-const bool textureLoaderRegistered = [] {
-  AssetDatabase::RegisterLoader("Texture2D", &Texture2D::Load);
-  return true;
-}();
-}  // namespace
+ENGINE_REGISTER_LOADER(Texture2D, &Texture2D::Load)
 
 namespace {
 uint8_t ToByte(float c) { return uint8_t(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -129,6 +124,8 @@ std::unique_ptr<Asset> Texture2D::Load(const std::string& path, const nlohmann::
     error = path + ": " + file->get<std::string>() + ": " + readError;
     return nullptr;
   }
+  // A file's texture is known by its file name.
+  texture->SetIdentity("", "");
   return texture;
 }
 

@@ -19,6 +19,19 @@ using namespace Tolvan::Blorins;
 using Tolvan::Blorins::BlorinsWorld::BlorinsWorldAIType;
 using BlorinDNA = Tolvan::Blorins::SaveData::V0::BlorinDNA;
 
+// A genome of the given values; the zone is EU.
+inline BlorinDNA Genome(BlorinShape shape, BlorinFamily family, std::int32_t pup, std::int32_t adult1 = -1,
+                        std::int32_t adult2 = -1, BlorinDayTranche tranche = BlorinDayTranche::Morning) {
+  BlorinDNA dna;
+  dna._shape = shape;
+  dna._family = family;
+  dna._dayTranche = tranche;
+  dna._pupValue = pup;
+  dna._adultValue1 = adult1;
+  dna._adultValue2 = adult2;
+  return dna;
+}
+
 // The creature template with a ProceduralBase on its root, whose body animator is the model's.
 inline constexpr const char* kProceduralCreature = "templates/procedural_creature.json";
 
