@@ -22,6 +22,8 @@ class ProceduralBase;
 class BlorinsFactory : public engine::Behaviour {
   ENGINE_TYPE(BlorinsFactory, engine::Behaviour)
 
+  enum class BlorinAIType : std::int32_t { Hub = 0 };
+
   // Creature templates of one age, per shape, each array indexed by behaviour type.
   struct AgeProceduralTemplates {
     std::vector<engine::Ref<engine::SceneObject>> _square;
