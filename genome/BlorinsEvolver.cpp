@@ -32,6 +32,7 @@ void FillLooks(BlorinSkin& skin, const ProceduralConfig& config, Pick pick) {
 
 void BlorinsEvolver::Reflect(engine::Reflector& r) {
   r.Field("_blorinsProceduralConfigs", &BlorinsEvolver::_blorinsProceduralConfigs);
+  r.Field("_blorinsNameConfig", &BlorinsEvolver::_blorinsNameConfig);
   r.Field("_seedAnimationOverrides", &BlorinsEvolver::_seedAnimationOverrides);
   r.Field("_seedSfxPack", &BlorinsEvolver::_seedSfxPack);
   r.Field("_trace", &BlorinsEvolver::_trace);

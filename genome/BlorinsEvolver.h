@@ -10,6 +10,7 @@
 #include "genome/BlorinDNA.h"
 #include "genome/BlorinSfxPack.h"
 #include "genome/BlorinSkin.h"
+#include "genome/BlorinsNameConfig.h"
 #include "genome/BlorinsProceduralConfigs.h"
 #include "genome/ProceduralConfig.h"
 
@@ -53,6 +54,7 @@ class BlorinsEvolver : public engine::Behaviour {
   void Awake() override;
 
   engine::Ref<BlorinsProceduralConfigs> _blorinsProceduralConfigs;
+  engine::Ref<BlorinsNameConfig> _blorinsNameConfig;
   engine::Ref<AnimationOverrides> _seedAnimationOverrides;
   engine::Ref<BlorinSfxPack> _seedSfxPack;
   bool _trace = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FactoryWorld.h"
+#include "genome/BlorinUtilities.h"
 #include "progress/BlorinSaveData.h"
 
 namespace factorytest {
@@ -144,6 +145,50 @@ TEST_F(SkinLooksTest, AStoredCreatureHasTheSameSkinAfterASaveAndALoad) {
   ASSERT_TRUE(before && after);
   EXPECT_TRUE(before->Equals(*after));
   EXPECT_EQ(before->bodyMaterial.get(), after->bodyMaterial.get());
+}
+
+struct NameCase {
+  const char* name;
+  BlorinDNA dna;
+  std::int32_t maxPup;
+  const char* expected;
+};
+
+TEST(BlorinNames, AreMadeOfTheGenomesParts) {
+  BlorinsNameConfig names;
+  names.SeedName = "Seed";
+  names.DarkName = "Da", names.LightName = "Li", names.ColdName = "Co", names.WarmName = "Wa";
+  names.StillName = "St", names.MoveName = "Mo";
+  names.Pup1Name = "1", names.Pup2Name = "2", names.Pup3Name = "3", names.Pup4Name = "4";
+  names.Adult11Name = "a", names.Adult12Name = "b", names.Adult13Name = "c";
+  names.Adult21Name = "x", names.Adult22Name = "y", names.Adult23Name = "z";
+  names.MorningName = "M", names.NightName = "N";
+  const auto night = BlorinDayTranche::Night;
+  const std::vector<NameCase> cases = {
+      {"seed", Genome(BlorinShape::Square, BlorinFamily::Light, -1), 4, "Seed"},
+      {"pup, lower half", Genome(BlorinShape::Square, BlorinFamily::Light, 1), 4, "Da2M"},
+      {"pup, upper half at night", Genome(BlorinShape::Square, BlorinFamily::Temperature, 2, -1, -1, night), 4, "Wa3N"},
+      {"adult, still", Genome(BlorinShape::Sphere, BlorinFamily::Movement, 5, 1, 0, night), 12, "St4bxN"},
+      {"adult, second value 1", Genome(BlorinShape::Sphere, BlorinFamily::Movement, 5, 1, 1, night), 12, "St4byN"},
+      {"adult, values past the parts", Genome(BlorinShape::Triangle, BlorinFamily::Movement, 9, 7, 3), 12, "Mo4czM"},
+      {"family outside the enumeration", Genome(BlorinShape::Square, static_cast<BlorinFamily>(7), 0), 4, "1M"},
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    MutationLimits limits;
+    limits.maxPupPrimary = c.maxPup;
+    EXPECT_EQ(BlorinUtilities::GetBlorinName(c.dna, names, limits), c.expected);
+  }
+}
+
+TEST_F(SkinLooksTest, TheRootsEvolverNamesCreaturesWithTheDemoParts) {
+  log.Clear();
+  EXPECT_EQ(BlorinUtilities::GetBlorinName(Genome(BlorinShape::Square, BlorinFamily::Movement, 1)), "");
+  EXPECT_EQ(log.Count("[BlorinUtilities::GetBlorinName] No name parts"), 1) << log.Text();
+  evolver->_blorinsNameConfig = engine::AssetDatabase::Get().Load<BlorinsNameConfig>("looks/Names.json");
+  ASSERT_TRUE(evolver->_blorinsNameConfig);
+  EXPECT_EQ(BlorinUtilities::GetBlorinName(Genome(BlorinShape::Square, BlorinFamily::Movement, 1, 2, 0)),
+            "Pebbimokty of Dawn");
 }
 
 }  // namespace
