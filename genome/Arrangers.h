@@ -3,6 +3,13 @@
 #include <utility>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/data/Reflector.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "genome/BlorinEnums.h"
 
 namespace Tolvan::Blorins {
@@ -20,6 +27,11 @@ const T& DefaultOf() {
 // enumeration gives T's default; writing one is ignored.
 template <class T>
 struct BlorinAgeArranger {
+  static void Reflect(engine::Reflector& r) {
+    r.Field("_seed", &BlorinAgeArranger::_seed);
+    r.Field("_pup", &BlorinAgeArranger::_pup);
+    r.Field("_adult", &BlorinAgeArranger::_adult);
+  }
   T _seed{};
   T _pup{};
   T _adult{};
@@ -43,6 +55,11 @@ struct BlorinAgeArranger {
 
 template <class T>
 struct BlorinShapeArranger {
+  static void Reflect(engine::Reflector& r) {
+    r.Field("_square", &BlorinShapeArranger::_square);
+    r.Field("_triangle", &BlorinShapeArranger::_triangle);
+    r.Field("_sphere", &BlorinShapeArranger::_sphere);
+  }
   T _square{};
   T _triangle{};
   T _sphere{};
@@ -59,6 +76,11 @@ struct BlorinShapeArranger {
 
 template <class T>
 struct BlorinFamilyArranger {
+  static void Reflect(engine::Reflector& r) {
+    r.Field("_light", &BlorinFamilyArranger::_light);
+    r.Field("_temperature", &BlorinFamilyArranger::_temperature);
+    r.Field("_movement", &BlorinFamilyArranger::_movement);
+  }
   T _light{};
   T _temperature{};
   T _movement{};
@@ -75,6 +97,14 @@ struct BlorinFamilyArranger {
 
 template <class T>
 struct BlorinSubFamilyArranger {
+  static void Reflect(engine::Reflector& r) {
+    r.Field("_light", &BlorinSubFamilyArranger::_light);
+    r.Field("_dark", &BlorinSubFamilyArranger::_dark);
+    r.Field("_cold", &BlorinSubFamilyArranger::_cold);
+    r.Field("_heat", &BlorinSubFamilyArranger::_heat);
+    r.Field("_still", &BlorinSubFamilyArranger::_still);
+    r.Field("_move", &BlorinSubFamilyArranger::_move);
+  }
   T _light{};
   T _dark{};
   T _cold{};
@@ -97,6 +127,15 @@ struct BlorinSubFamilyArranger {
 
 template <class T>
 struct FoodTypeArranger {
+  static void Reflect(engine::Reflector& r) {
+    r.Field("_banana", &FoodTypeArranger::_banana);
+    r.Field("_donut", &FoodTypeArranger::_donut);
+    r.Field("_fish", &FoodTypeArranger::_fish);
+    r.Field("_burger", &FoodTypeArranger::_burger);
+    r.Field("_chip", &FoodTypeArranger::_chip);
+    r.Field("_sushi", &FoodTypeArranger::_sushi);
+    r.Field("_watermelon", &FoodTypeArranger::_watermelon);
+  }
   T _banana{};
   T _donut{};
   T _fish{};
@@ -132,10 +171,16 @@ struct FoodTypeArranger {
   }
 };
 
-// The named instances over plain values. Those over sprites, textures, materials and vectors are
-// declared with the engine's asset and math types.
+// The named instances. A sprite is any object a UI image can show, as the UI layer takes it.
 using BlorinAgeIntArranger = BlorinAgeArranger<std::int32_t>;
 using BlorinAgeFloatArranger = BlorinAgeArranger<float>;
+using BlorinAgeVector3Arranger = BlorinAgeArranger<glm::vec3>;
+using BlorinShapeSpriteArranger = BlorinShapeArranger<engine::Ref<engine::Object>>;
+using BlorinShapeTextureArranger = BlorinShapeArranger<engine::Ref<engine::Texture>>;
+using BlorinFamilyMaterialArranger = BlorinFamilyArranger<engine::Ref<engine::Material>>;
+using BlorinFamilySpriteArranger = BlorinFamilyArranger<engine::Ref<engine::Object>>;
+using BlorinSubFamilySpriteArranger = BlorinSubFamilyArranger<engine::Ref<engine::Object>>;
+using FoodTypeSpriteArranger = FoodTypeArranger<engine::Ref<engine::Object>>;
 using BlorinShapeBooleanArranger = BlorinShapeArranger<bool>;
 using BlorinFamilyBooleanArranger = BlorinFamilyArranger<bool>;
 using BlorinSubFamilyFloatArranger = BlorinSubFamilyArranger<float>;

@@ -6,22 +6,78 @@
 #include "engine/data/Reflector.h"
 #include "framework/core/HDebug.h"
 #include "framework/services/MainSystem.h"
+#include "genome/BlorinsFactory.h"
+#include "genome/MainSystemBlorins.h"
 
 namespace Tolvan::Blorins {
 
 ENGINE_REGISTER(BlorinsEvolver)
 
+namespace {
+
+// The look fields in the order the rules take them; `pick` gives a group's asset.
+template <class Pick>
+void FillLooks(BlorinSkin& skin, const ProceduralConfig& config, Pick pick) {
+  skin.bodyMaterial = pick(config._bodyMaterialMutations);
+  skin.arms = pick(config._armsMutations);
+  skin.faceMesh = pick(config._faceMeshMutations);
+  skin.faceTexture = pick(config._faceTextureMutations);
+  skin.facePalette = pick(config._facePaletteMutations);
+  skin.ears = pick(config._earsMutations);
+  skin.animationOverrides = pick(config._animationOverridesMutations);
+  skin.sfxPack = pick(config._sfxPackMutations);
+}
+
+}  // namespace
+
 void BlorinsEvolver::Reflect(engine::Reflector& r) {
+  r.Field("_blorinsProceduralConfigs", &BlorinsEvolver::_blorinsProceduralConfigs);
+  r.Field("_blorinsNameConfig", &BlorinsEvolver::_blorinsNameConfig);
   r.Field("_seedAnimationOverrides", &BlorinsEvolver::_seedAnimationOverrides);
+  r.Field("_seedSfxPack", &BlorinsEvolver::_seedSfxPack);
   r.Field("_trace", &BlorinsEvolver::_trace);
-  r.Field("_mutationLimits", &BlorinsEvolver::_mutationLimits);
+}
+
+void BlorinsEvolver::Awake() { BuildConfigTable(); }
+
+void BlorinsEvolver::BuildConfigTable() const {
+  if (_configTableBuilt) return;
+  _configTableBuilt = true;
+  if (!_blorinsProceduralConfigs) {
+    HDebug::LogErrorWithClassFuncionHeader("No look tables: every creature gets its identity only");
+    return;
+  }
+  for (auto& byShape : _configsByAgeShapeFamilyOrderedByValue)
+    for (std::size_t shape = 0; shape < byShape.size(); ++shape)
+      for (std::size_t family = 0; family < byShape[shape].size(); ++family)
+        byShape[shape][family] = _blorinsProceduralConfigs->GetProceduralConfig(static_cast<BlorinShape>(shape),
+                                                                                 static_cast<BlorinFamily>(family));
+}
+
+BlorinsEvolver::ShapeFamilyConfigs BlorinsEvolver::GetAgeConfigsOrdered(BlorinAge age) const {
+  BuildConfigTable();
+  const auto index = static_cast<std::size_t>(age);
+  return index < _configsByAgeShapeFamilyOrderedByValue.size() ? _configsByAgeShapeFamilyOrderedByValue[index]
+                                                                : ShapeFamilyConfigs{};
+}
+
+BlorinsEvolver::FamilyConfigs BlorinsEvolver::GetAgeShapeConfigsOrdered(BlorinAge age, BlorinShape shape) const {
+  const ShapeFamilyConfigs byShape = GetAgeConfigsOrdered(age);
+  const auto index = static_cast<std::size_t>(shape);
+  return index < byShape.size() ? byShape[index] : FamilyConfigs{};
+}
+
+ProceduralConfig* BlorinsEvolver::ConfigOf(BlorinAge age, const BlorinDNA& blorinDNA) const {
+  const FamilyConfigs byFamily = GetAgeShapeConfigsOrdered(age, blorinDNA._shape);
+  const auto family = static_cast<std::size_t>(blorinDNA._family);
+  ProceduralConfig* config = family < byFamily.size() ? byFamily[family] : nullptr;
+  if (!config && _blorinsProceduralConfigs)
+    HDebug::LogErrorWithClassFuncionHeader("No look config for " + blorinDNA.GetDumpStr() + ": the skin has no looks");
+  return config;
 }
 
 MutationLimits BlorinsEvolver::GetMutationLimits(BlorinShape shape, BlorinFamily family) const {
-  const auto s = static_cast<std::size_t>(shape);
-  const auto f = static_cast<std::size_t>(family);
-  if (s >= _mutationLimits.size() || f >= _mutationLimits[s].size()) return {};
-  return _mutationLimits[s][f];
+  return _blorinsProceduralConfigs ? _blorinsProceduralConfigs->GetMutationLimits(shape, family) : MutationLimits{};
 }
 
 MutationLimitsLookup BlorinsEvolver::mutationLimits() const {
@@ -56,18 +112,31 @@ BlorinSkin BlorinsEvolver::IdentityOf(BlorinAge age, const BlorinDNA& blorinDNA)
 
 BlorinSkin BlorinsEvolver::GetSeed(const BlorinDNA& blorinDNA) const {
   BlorinSkin skin = IdentityOf(BlorinAge::Seed, blorinDNA);
+  // Every seed wears the Light seed's face, whatever its family.
+  if (const BlorinsFactory* factory = MainSystemBlorins::blorinsFactory())
+    if (const engine::Material* seed = factory->_seedMaterialsByFamily[BlorinFamily::Light].get())
+      skin.faceTexture = seed->GetTexture("_MainTex");
   skin.animationOverrides = _seedAnimationOverrides;
+  skin.sfxPack = _seedSfxPack;
   return skin;
 }
 
 BlorinSkin BlorinsEvolver::GetPupBlorinSkin(const BlorinDNA& blorinDNA) const {
   BlorinSkin skin = IdentityOf(blorinDNA.GetAge(), blorinDNA);
+  if (const ProceduralConfig* config = ConfigOf(BlorinAge::Pup, blorinDNA)) {
+    const BlorinsProceduralConfigs& tables = *_blorinsProceduralConfigs;
+    FillLooks(skin, *config, [&](const auto& group) { return tables.GetMutationPupAsset(group, blorinDNA); });
+  }
   if (_trace) engine::Debug::Log("[BlorinsEvolver::GetPupFromSeed] normalizedValue: " + std::to_string(blorinDNA._pupValue));
   return skin;
 }
 
 BlorinSkin BlorinsEvolver::GetAdultBlorinSkin(const BlorinDNA& blorinDNA, const PropsAssetIds& propsAssetIds) const {
   BlorinSkin skin = IdentityOf(blorinDNA.GetAge(), blorinDNA);
+  if (const ProceduralConfig* config = ConfigOf(BlorinAge::Adult, blorinDNA)) {
+    const BlorinsProceduralConfigs& tables = *_blorinsProceduralConfigs;
+    FillLooks(skin, *config, [&](const auto& group) { return tables.GetMutatedAsset(group, blorinDNA); });
+  }
   if (!propsAssetIds) return skin;
   skin.propDefs.assign(propsAssetIds->size(), nullptr);
   const SaveGameAssetProvider* provider = MainSystem::saveGameAssetProvider();

@@ -8,7 +8,11 @@
 #include "engine/core/Ref.h"
 #include "framework/services/AnimationOverrides.h"
 #include "genome/BlorinDNA.h"
+#include "genome/BlorinSfxPack.h"
 #include "genome/BlorinSkin.h"
+#include "genome/BlorinsNameConfig.h"
+#include "genome/BlorinsProceduralConfigs.h"
+#include "genome/ProceduralConfig.h"
 
 namespace engine {
 class Reflector;
@@ -37,19 +41,33 @@ class BlorinsEvolver : public engine::Behaviour {
   BlorinSkin GetPupBlorinSkin(const BlorinDNA& blorinDNA) const;
   BlorinSkin GetAdultBlorinSkin(const BlorinDNA& blorinDNA, const PropsAssetIds& propsAssetIds = {}) const;
 
-  // The mutation maxima of the look configuration of a shape and family; 0 for a shape or family
-  // outside the enumerations.
+  // The mutation maxima the look tables give a shape and family; 0 without a table.
   MutationLimits GetMutationLimits(BlorinShape shape, BlorinFamily family) const;
   MutationLimitsLookup mutationLimits() const;
 
+  using ShapeFamilyConfigs = std::array<std::array<ProceduralConfig*, 3>, 3>;
+  using FamilyConfigs = std::array<ProceduralConfig*, 3>;
+  // [shape][family]; the same for every age. Empty for an age outside the enumeration.
+  ShapeFamilyConfigs GetAgeConfigsOrdered(BlorinAge age) const;
+  FamilyConfigs GetAgeShapeConfigsOrdered(BlorinAge age, BlorinShape shape) const;
+
+  void Awake() override;
+
+  engine::Ref<BlorinsProceduralConfigs> _blorinsProceduralConfigs;
+  engine::Ref<BlorinsNameConfig> _blorinsNameConfig;
   engine::Ref<AnimationOverrides> _seedAnimationOverrides;
+  engine::Ref<BlorinSfxPack> _seedSfxPack;
   bool _trace = false;
-  // Scene data, [shape][family], until the look tables give the maxima.
-  std::array<std::array<MutationLimits, 3>, 3> _mutationLimits{};
 
  private:
   // The identity part every rule shares: age, shape, family, sub-type and the genome itself.
   BlorinSkin IdentityOf(BlorinAge age, const BlorinDNA& blorinDNA) const;
+  // Built on creation; the evolver's object may start inactive, so a first look-up builds it too.
+  void BuildConfigTable() const;
+  ProceduralConfig* ConfigOf(BlorinAge age, const BlorinDNA& blorinDNA) const;
+
+  mutable std::array<ShapeFamilyConfigs, 3> _configsByAgeShapeFamilyOrderedByValue{};
+  mutable bool _configTableBuilt = false;
 };
 
 }  // namespace Tolvan::Blorins

@@ -36,6 +36,7 @@ void BlorinsFactory::Reflect(engine::Reflector& r) {
   r.Field("_seedProceduralTemplates", &BlorinsFactory::_seedProceduralTemplates);
   r.Field("_pupProceduralTemplates", &BlorinsFactory::_pupProceduralTemplates);
   r.Field("_adultProceduralTemplates", &BlorinsFactory::_adultProceduralTemplates);
+  r.Field("_seedMaterialsByFamily", &BlorinsFactory::_seedMaterialsByFamily);
   r.Field("trace", &BlorinsFactory::trace);
 }
 

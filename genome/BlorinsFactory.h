@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "genome/Arrangers.h"
 #include "genome/BlorinEnums.h"
 #include "genome/BlorinSkin.h"
 
@@ -20,6 +21,8 @@ class ProceduralBase;
 // shape and the behaviour type, instantiates it and dresses it. A module of the root service object.
 class BlorinsFactory : public engine::Behaviour {
   ENGINE_TYPE(BlorinsFactory, engine::Behaviour)
+
+  enum class BlorinAIType : std::int32_t { Hub = 0 };
 
   // Creature templates of one age, per shape, each array indexed by behaviour type.
   struct AgeProceduralTemplates {
@@ -44,6 +47,8 @@ class BlorinsFactory : public engine::Behaviour {
   AgeProceduralTemplates _seedProceduralTemplates;
   AgeProceduralTemplates _pupProceduralTemplates;
   AgeProceduralTemplates _adultProceduralTemplates;
+  // Body material of seeds per family.
+  BlorinFamilyMaterialArranger _seedMaterialsByFamily;
   bool trace = false;
 
  private:

@@ -14,8 +14,10 @@ void PropDef::Reflect(engine::Reflector& r) {
   r.Field("bipParentType", &PropDef::bipParentType);
   r.Field("compatibleWithType", &PropDef::compatibleWithType);
   r.Field("hideEars", &PropDef::hideEars);
+  r.Field("incompatibleFaces", &PropDef::incompatibleFaces);
   r.Field("world", &PropDef::world);
   r.Field("tier", &PropDef::tier);
+  r.Field("icon", &PropDef::icon);
   r.Field("unlockedOnNewGame", &PropDef::unlockedOnNewGame);
   r.Field("bShowBack", &PropDef::bShowBack);
 }

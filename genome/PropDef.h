@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Asset.h"
+#include "engine/render/Texture.h"
 #include "genome/BlorinEnums.h"
 #include "genome/PropEnums.h"
 
@@ -34,8 +36,12 @@ class PropDef : public engine::Asset {
   // Whether it may be worn together with a prop of each slot.
   std::array<bool, kNumPropTypes> compatibleWithType{};
   bool hideEars = false;
+  // Face textures it may not be worn with.
+  std::vector<engine::Ref<engine::Texture>> incompatibleFaces;
   BlorinFamilySubType world = BlorinFamilySubType::Light;
   PropTier tier = PropTier::Basic;
+  // Its picture in the menus: any object a UI image can show.
+  engine::Ref<engine::Object> icon;
   bool unlockedOnNewGame = false;
   bool bShowBack = false;
 };

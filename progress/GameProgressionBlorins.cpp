@@ -8,6 +8,7 @@
 #include "framework/core/HDebug.h"
 #include "framework/services/MainSystem.h"
 #include "framework/services/SaveGameAssetProvider.h"
+#include "genome/MainSystemBlorins.h"
 #include "progress/SaveDataBlorins.h"
 #include "progress/SaveHandler.h"
 
@@ -19,6 +20,8 @@ using SaveData::V0::SaveDataBlorins;
 void GameProgressionBlorins::Reflect(engine::Reflector& r) {
   r.Field("_initialPropsUnlocked", &GameProgressionBlorins::_initialPropsUnlocked);
   r.Field("trace", &GameProgressionBlorins::trace);
+  r.Field("propsDictionary", &GameProgressionBlorins::propsDictionary);
+  r.Field("_initialBlorinsDNA", &GameProgressionBlorins::_initialBlorinsDNA);
 }
 
 void GameProgressionBlorins::Init() {
@@ -46,6 +49,10 @@ void GameProgressionBlorins::InitUnlockedProps() {
   }
 }
 
+void GameProgressionBlorins::NewBlorin(BlorinAge age, BlorinShape shape, BlorinFamilySubType familySubType) {
+  NewBlorin(BlorinDNA::GenerateRandom(age, shape, familySubType));
+}
+
 void GameProgressionBlorins::NewBlorin(const BlorinDNA& newBlorinDNA) {
   SaveDataBlorins* record = saveDataBlorins();
   if (!record) return;
@@ -67,11 +74,7 @@ void GameProgressionBlorins::AddNewBlorinDNA(const BlorinDNA& newBlorinDNA) {
 void GameProgressionBlorins::RemoveBlorin(int blorinIdx) {
   SaveDataBlorins* record = saveDataBlorins();
   if (!record) return;
-  if (blorinIdx < 0 || static_cast<std::size_t>(blorinIdx) >= record->blorins.size()) {
-    HDebug::LogErrorWithClassFuncionHeader("No stored blorin at index " + std::to_string(blorinIdx) + " of " +
-                                           std::to_string(record->blorins.size()));
-    return;
-  }
+  if (!HasStoredBlorin(*record, blorinIdx, std::source_location::current())) return;
   record->blorins.erase(record->blorins.begin() + blorinIdx);
   AutoSave();
 }
@@ -86,9 +89,7 @@ void GameProgressionBlorins::UnlockProp(engine::Asset* propDef) {
   if (trace)
     engine::Debug::Log("[GameProgression] prop unlocked: " + propDef->name() +
                        " total props: " + std::to_string(saved.size()));
-  const bool inMemory = std::any_of(unlockedProps.begin(), unlockedProps.end(),
-                                    [propDef](const engine::Ref<engine::Asset>& p) { return p.get() == propDef; });
-  if (!inMemory) {
+  if (!IsUnlocked(propDef)) {
     unlockedProps.emplace_back(propDef);
     if (trace) engine::Debug::Log("------- PROP UNLOCKED : " + propDef->name() + " -------");
   }
@@ -100,6 +101,88 @@ bool GameProgressionBlorins::IsPropUnlockedOnSaveGame(const engine::Asset* propD
   if (!record) return false;
   const std::int32_t id = PropAssetId(propDef);
   return std::find(record->unlockedProps.begin(), record->unlockedProps.end(), id) != record->unlockedProps.end();
+}
+
+void GameProgressionBlorins::UpdateBlorinProps(int blorinIdx, const std::vector<engine::Ref<PropDef>>& newBlorinProps) {
+  SaveDataBlorins* record = saveDataBlorins();
+  if (!record) return;
+  if (!HasStoredBlorin(*record, blorinIdx, std::source_location::current())) return;
+  auto& ids = record->blorins[static_cast<std::size_t>(blorinIdx)]._propsAssetIds;
+  for (const auto& prop : newBlorinProps) {
+    if (!prop) continue;
+    const auto slot = static_cast<std::size_t>(prop->type);
+    if (slot < ids.size()) ids[slot] = PropAssetId(prop.get());
+  }
+  AutoSave();
+}
+
+std::vector<BlorinSkin> GameProgressionBlorins::GetBlorinSkins() const {
+  std::vector<BlorinSkin> skins;
+  const SaveDataBlorins* record = saveDataBlorins();
+  const BlorinsEvolver* evolver = MainSystemBlorins::blorinsEvolver();
+  if (!record || !evolver) return skins;
+  for (const BlorinSaveData& stored : record->blorins) {
+    const std::vector<std::int32_t> ids(stored._propsAssetIds.begin(), stored._propsAssetIds.end());
+    if (auto skin = evolver->GetBlorinSkin(stored._blorinDNA, ids)) skins.push_back(std::move(*skin));
+  }
+  return skins;
+}
+
+std::vector<engine::SceneObject*> GameProgressionBlorins::GenerateBlorins(BlorinsFactory::BlorinAIType aiType) const {
+  std::vector<engine::SceneObject*> blorins;
+  BlorinsFactory* factory = MainSystemBlorins::blorinsFactory();
+  if (!factory) return blorins;
+  const auto behaviour = static_cast<BlorinsWorld::BlorinsWorldAIType>(aiType);
+  for (const BlorinSkin& skin : GetBlorinSkins())
+    if (engine::SceneObject* blorin = factory->CreateProceduralBlorin(skin, behaviour)) blorins.push_back(blorin);
+  return blorins;
+}
+
+bool GameProgressionBlorins::AreAllPropsUnlocked() const {
+  const std::size_t all = propsDictionary ? propsDictionary->propsDefs.size() : 0;
+  return unlockedProps.size() >= all;
+}
+
+void GameProgressionBlorins::UnlockAll() {
+  if (!propsDictionary) return;
+  for (const auto& prop : propsDictionary->propsDefs)
+    if (prop && !IsPropUnlockedOnSaveGame(prop.get())) UnlockProp(prop.get());
+}
+
+std::vector<PropDef*> GameProgressionBlorins::GetPropsOfWorld(BlorinFamilySubType worldType) const {
+  std::vector<PropDef*> props;
+  if (!propsDictionary) return props;
+  for (const auto& prop : propsDictionary->propsDefs)
+    if (prop && prop->world == worldType) props.push_back(prop.get());
+  return props;
+}
+
+std::vector<PropDef*> GameProgressionBlorins::GetTierWorldProps(PropTier tier, BlorinFamilySubType world) const {
+  std::vector<PropDef*> props;
+  for (PropDef* prop : GetPropsOfWorld(world))
+    if (prop->tier == tier && !IsUnlocked(prop)) props.push_back(prop);
+  return props;
+}
+
+bool GameProgressionBlorins::AreAllWorldPropsUnlocked(BlorinFamilySubType world) const {
+  const std::vector<PropDef*> props = GetPropsOfWorld(world);
+  return std::all_of(props.begin(), props.end(), [this](const PropDef* prop) { return IsUnlocked(prop); });
+}
+
+bool GameProgressionBlorins::AreAllTierWorldPropsUnlocked(PropTier tier, BlorinFamilySubType world) const {
+  return GetTierWorldProps(tier, world).empty();
+}
+
+bool GameProgressionBlorins::HasStoredBlorin(const SaveDataBlorins& record, int blorinIdx, std::source_location where) {
+  if (blorinIdx >= 0 && static_cast<std::size_t>(blorinIdx) < record.blorins.size()) return true;
+  HDebug::LogErrorWithClassFuncionHeader(
+      "No stored blorin at index " + std::to_string(blorinIdx) + " of " + std::to_string(record.blorins.size()), where);
+  return false;
+}
+
+bool GameProgressionBlorins::IsUnlocked(const engine::Asset* propDef) const {
+  return std::any_of(unlockedProps.begin(), unlockedProps.end(),
+                     [propDef](const engine::Ref<engine::Asset>& p) { return p.get() == propDef; });
 }
 
 SaveDataBlorins* GameProgressionBlorins::saveDataBlorins() {

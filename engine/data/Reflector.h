@@ -272,6 +272,22 @@ struct FieldCodec<std::array<T, N>> {
   }
 };
 
+// An optional value is null when empty, so that an array of records may hold holes.
+template <class T>
+struct FieldCodec<std::optional<T>> {
+  static nlohmann::json Write(const std::optional<T>& v, Reflector& r) {
+    return v ? FieldCodec<T>::Write(*v, r) : nlohmann::json(nullptr);
+  }
+  static void Read(const nlohmann::json& j, std::optional<T>& v, Reflector& r) {
+    if (j.is_null()) {
+      v.reset();
+      return;
+    }
+    v.emplace();
+    FieldCodec<T>::Read(j, *v, r);
+  }
+};
+
 // Plain records that declare `static void Reflect(engine::Reflector&)` are nested JSON objects.
 template <class T>
 concept ReflectedRecord = !std::is_base_of_v<Component, T> && requires(Reflector& r) { T::Reflect(r); };

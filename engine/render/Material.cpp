@@ -5,7 +5,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_LOADER(Material, &Material::Load)
 
 namespace {
 
@@ -39,6 +38,8 @@ Material::Material(const Material& source)
 
 std::unique_ptr<Asset> Material::Load(const std::string& path, const nlohmann::json& data, std::string& error) {
   auto m = std::make_unique<Material>();
+  // A file's material is known by its file name.
+  m->SetIdentity("", "");
   for (auto it = data.begin(); it != data.end(); ++it) {
     const std::string& key = it.key();
     const nlohmann::json& v = it.value();
@@ -148,5 +149,7 @@ glm::vec4 Material::emission() const {
   if (it == colors_.end()) return glm::vec4(0.0f);
   return glm::vec4(glm::vec3(it->second), 0.0f);
 }
+
+ENGINE_REGISTER_LOADER(Material, &Material::Load)
 
 }  // namespace engine

@@ -11,11 +11,8 @@
 
 namespace engine {
 
-ENGINE_REGISTER_LOADER(Mesh, &Mesh::Load)
 
 namespace {
-
-
 void AddQuad(Mesh& m, glm::vec3 origin, glm::vec3 du, glm::vec3 dv) {
   const auto base = uint32_t(m.vertices.size());
   const glm::vec3 n = glm::normalize(glm::cross(dv, du));
@@ -148,6 +145,8 @@ Mesh* Mesh::PrimitiveNamed(const std::string& name, const std::string& owner) {
 
 std::unique_ptr<Asset> Mesh::Load(const std::string& path, const nlohmann::json& data, std::string& error) {
   auto m = std::make_unique<Mesh>();
+  // A file's mesh is known by its file name.
+  m->SetIdentity("", "");
   auto vectors = [&](const char* key, int n, auto& out) {
     auto it = data.find(key);
     if (it == data.end()) return true;
@@ -237,5 +236,7 @@ void Mesh::RecalculateNormals() {
     n = len > 0.0f ? n / len : glm::vec3(0, 1, 0);
   }
 }
+
+ENGINE_REGISTER_LOADER(Mesh, &Mesh::Load)
 
 }  // namespace engine

@@ -124,6 +124,8 @@ std::unique_ptr<Asset> Texture2D::Load(const std::string& path, const nlohmann::
     error = path + ": " + file->get<std::string>() + ": " + readError;
     return nullptr;
   }
+  // A file's texture is known by its file name.
+  texture->SetIdentity("", "");
   return texture;
 }
 

@@ -12,17 +12,6 @@
 namespace factorytest {
 namespace {
 
-BlorinDNA Genome(BlorinShape shape, BlorinFamily family, std::int32_t pup, std::int32_t adult1 = -1,
-                 std::int32_t adult2 = -1) {
-  BlorinDNA dna;
-  dna._shape = shape;
-  dna._family = family;
-  dna._pupValue = pup;
-  dna._adultValue1 = adult1;
-  dna._adultValue2 = adult2;
-  return dna;
-}
-
 struct AgeCase {
   const char* name;
   BlorinDNA dna;

@@ -7,6 +7,8 @@
 #include "engine/core/Core.h"
 #include "engine/data/Data.h"
 #include "engine/data/JsonFile.h"
+#include "framework/core/DataAssetReader.h"
+#include "genome/BlorinsProceduralConfigs.h"
 #include "genome/MainSystemBlorins.h"
 #include "genome/ProceduralBase.h"
 #include "genome/PropDef.h"
@@ -17,12 +19,25 @@ using namespace Tolvan::Blorins;
 using Tolvan::Blorins::BlorinsWorld::BlorinsWorldAIType;
 using BlorinDNA = Tolvan::Blorins::SaveData::V0::BlorinDNA;
 
+// A genome of the given values; the zone is EU.
+inline BlorinDNA Genome(BlorinShape shape, BlorinFamily family, std::int32_t pup, std::int32_t adult1 = -1,
+                        std::int32_t adult2 = -1, BlorinDayTranche tranche = BlorinDayTranche::Morning) {
+  BlorinDNA dna;
+  dna._shape = shape;
+  dna._family = family;
+  dna._dayTranche = tranche;
+  dna._pupValue = pup;
+  dna._adultValue1 = adult1;
+  dna._adultValue2 = adult2;
+  return dna;
+}
+
 // The creature template with a ProceduralBase on its root, whose body animator is the model's.
 inline constexpr const char* kProceduralCreature = "templates/procedural_creature.json";
 
 // The root service object with the creature modules, as the boot scene carries it: the factory's
 // table names the procedural creature template for pups and adults of every shape and the three
-// behaviour types, and none for seeds; the evolver's maxima are 6 pup and 4 and 2 adult values
+// behaviour types, and none for seeds; the look tables' maxima are 6 pup and 4 and 2 adult values
 // everywhere; the asset ids know one prop, "Props_Hat".
 class FactoryTest : public ::testing::Test {
  protected:
@@ -33,8 +48,8 @@ class FactoryTest : public ::testing::Test {
     const std::string row = std::string("[\"asset:") + kProceduralCreature + "\", \"asset:" + kProceduralCreature +
                             "\", \"asset:" + kProceduralCreature + "\"]";
     const std::string templates = "{\"_square\": " + row + ", \"_triangle\": " + row + ", \"_sphere\": " + row + "}";
-    const std::string limits = R"({"maxPupPrimary": 6, "maxAdultPrimary": 4, "maxAdultSecondary": 2})";
-    const std::string limitsRow = "[" + limits + ", " + limits + ", " + limits + "]";
+    AddLookTables();
+    if (HasFatalFailure()) return;
     const std::string scene = R"({"version": 1, "objects": [
       {"id": "root", "name": "MainSystem", "components": [{"type": "MainSystemBlorinsWorld", "fields": {
           "_saveGameAssetProvider": "@assetIds#SaveGameAssetProvider",
@@ -47,8 +62,7 @@ class FactoryTest : public ::testing::Test {
              {"type": "BlorinsFactory", "fields": {"_pupProceduralTemplates": )" +
                               templates + R"(, "_adultProceduralTemplates": )" + templates + R"(}}]},
           {"id": "evolver", "name": "BlorinsEvolver", "active": false, "components": [
-             {"type": "BlorinsEvolver", "fields": {"_mutationLimits": [)" +
-                              limitsRow + ", " + limitsRow + ", " + limitsRow + R"(]}}]},
+             {"type": "BlorinsEvolver", "fields": {"_blorinsProceduralConfigs": "asset:looks/Tables.json"}}]},
           {"id": "generator", "name": "BlorinsGenerator", "active": false, "components": [
              {"type": "BlorinsGenerator"}]}]}]})";
     const nlohmann::json data = nlohmann::json::parse(scene);
@@ -100,6 +114,35 @@ class FactoryTest : public ::testing::Test {
     auto made = engine::Template::Load(kProceduralCreature, data, error);
     ASSERT_NE(made, nullptr) << error;
     engine::AssetDatabase::Get().Add(kProceduralCreature, std::move(made));
+  }
+
+  // One config in every cell: 6 face meshes with 4 variants each on the primary sensor, 2 ears
+  // with 2 variants each on the secondary sensor.
+  void AddLookTables() {
+    auto entries = [](int count, int variants) {
+      nlohmann::json list = nlohmann::json::array();
+      for (int i = 0; i < count; ++i) list.push_back({{"_pup", nullptr}, {"_adults", std::vector<std::nullptr_t>(variants)}});
+      return list;
+    };
+    const nlohmann::json config = {
+        {"kind", "ProceduralConfig"},
+        {"_faceMeshMutations", {{"_pupMutationSensor", 0}, {"_adultMutationSensor", 0}, {"_mutations", entries(6, 4)}}},
+        {"_earsMutations", {{"_pupMutationSensor", 0}, {"_adultMutationSensor", 1}, {"_mutations", entries(2, 2)}}}};
+    AddDataAsset<ProceduralConfig>("looks/Config.json", config);
+    const nlohmann::json row = {{"_light", "asset:looks/Config.json"},
+                                {"_temperature", "asset:looks/Config.json"},
+                                {"_movement", "asset:looks/Config.json"}};
+    AddDataAsset<BlorinsProceduralConfigs>(
+        "looks/Tables.json",
+        {{"kind", "BlorinsProceduralConfigs"}, {"_proceduralConfigs", {{"_square", row}, {"_triangle", row}, {"_sphere", row}}}});
+  }
+
+  template <class T>
+  void AddDataAsset(const std::string& path, const nlohmann::json& data) {
+    std::string error;
+    auto made = Tolvan::DataAssetReader::Load<T>(path, data, error);
+    ASSERT_NE(made, nullptr) << error;
+    engine::AssetDatabase::Get().Add(path, std::move(made));
   }
 
   void AddProps() {

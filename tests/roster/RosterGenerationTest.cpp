@@ -223,7 +223,9 @@ class EndlessRoster : public RosterGeneration {
     // Different genomes: the zone and the day tranche tell them apart.
     for (int i = 0; i < stored; ++i) {
       Tolvan::Blorins::SaveData::V0::BlorinSaveData entry;
-      entry._blorinDNA = BlorinDNA::GenerateRandom(BlorinAge::Adult, BlorinShape(i % 3), SubType(i % 6));
+      // The level's own creature is the only one of its sub-type, now that genomes carry real sub-types.
+      const SubType subType = SubType(i % 6) == kOwn ? SubType::Move : SubType(i % 6);
+      entry._blorinDNA = BlorinDNA::GenerateRandom(BlorinAge::Adult, BlorinShape(i % 3), subType);
       entry._blorinDNA._globalZone = Tolvan::Blorins::BlorinGlobalZone(i % 7);
       entry._blorinDNA._dayTranche = Tolvan::Blorins::BlorinDayTranche(i / 7);
       save->blorins.push_back(entry);
