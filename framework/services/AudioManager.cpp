@@ -188,10 +188,12 @@ engine::AudioSource* AudioManager::PlayMusic(engine::AudioClip* audioClip, float
   next->SetTime(resumeLastTime ? _lastMusicTime : offset);
   next->loop = loop;
   next->Play();
+  // Read before the fade-out starts: a fade of 0 s stops the channel at once, losing its place.
+  const float currentTime = current->time();
   FadeChannel(n, 1.0f, fadeTime, false);
   FadeChannel(c, 0.0f, fadeTime, true);
   _musicPlaying = next;
-  _lastMusicTime = current->time();
+  _lastMusicTime = currentTime;
   if (_stingerRoutine.valid()) StopRoutine(_stingerRoutine);
   _stingerRoutine = {};
   if (audioClip) _musicPlayed.push_back(audioClip->name());

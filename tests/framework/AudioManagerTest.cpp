@@ -96,9 +96,9 @@ TEST_F(AudioManagerTest, AMixerWithoutTheChannelVolumeLogsTheSetUpError) {
 
 TEST_F(AudioManagerTest, MusicSwitchesChannelsFadesAndResumes) {
   AudioSource* first = audio->PlayMusic(songA, 0.5f, true, 0.0f, false);
-  EXPECT_EQ(first, audio->musicChannel(1)) << "channel 0 is silent, so the new music takes channel 1";
+  EXPECT_EQ(first, audio->musicChannel(0)) << "channel 0 is silent, so it counts as the new one";
   Run(1.0f);
-  EXPECT_FLOAT_EQ(Exposed("Music1Volume"), 0.0f);
+  EXPECT_FLOAT_EQ(Exposed("Music0Volume"), 0.0f);
   const float positionA = first->time();
 
   EXPECT_EQ(audio->PlayMusic(songA, 3.0f, false, 5.0f, false), first) << "the same clip changes nothing";
@@ -106,19 +106,20 @@ TEST_F(AudioManagerTest, MusicSwitchesChannelsFadesAndResumes) {
   EXPECT_TRUE(first->loop);
 
   AudioSource* second = audio->PlayMusic(songB, 0.5f, false, 2.0f, false);
-  EXPECT_EQ(second, audio->musicChannel(0));
+  EXPECT_EQ(second, audio->musicChannel(1));
   EXPECT_FLOAT_EQ(second->time(), 2.0f) << "started at the offset";
-  EXPECT_TRUE(audio->IsPlayingMusicClip(songB));
+  EXPECT_FALSE(audio->IsPlayingMusicClip(songB)) << "channel 0 counts as current while it fades out";
   Run(1.0f);
+  EXPECT_TRUE(audio->IsPlayingMusicClip(songB));
   EXPECT_FALSE(first->isPlaying()) << "the old channel fades out and stops";
-  EXPECT_FLOAT_EQ(Exposed("Music1Volume"), -80.0f);
-  EXPECT_FLOAT_EQ(Exposed("Music0Volume"), 0.0f);
+  EXPECT_FLOAT_EQ(Exposed("Music0Volume"), -80.0f);
+  EXPECT_FLOAT_EQ(Exposed("Music1Volume"), 0.0f);
 
   AudioSource* third = audio->PlayMusic(songC, -1.0f, true, 0.0f, true);
-  EXPECT_EQ(third, audio->musicChannel(1));
+  EXPECT_EQ(third, audio->musicChannel(0));
   EXPECT_NEAR(third->time(), positionA, 1e-3f) << "resumes where the music stood at the last switch";
   engine.Step();
-  EXPECT_FLOAT_EQ(Exposed("Music1Volume"), 0.0f) << "a negative fade time ends at the first step";
+  EXPECT_FLOAT_EQ(Exposed("Music0Volume"), 0.0f) << "a negative fade time ends at the first step";
   EXPECT_FALSE(second->isPlaying());
   EXPECT_EQ(audio->musicPlayed().size(), 3u);
 }
@@ -131,11 +132,11 @@ TEST_F(AudioManagerTest, StopPauseAndResumeMusic) {
   EXPECT_NEAR(audio->GetMusicCurrentTime(), 1.0f, 0.05f);
   audio->PauseMusic();
   Run(1.0f);
-  EXPECT_FLOAT_EQ(Exposed("Music1Volume"), -80.0f);
+  EXPECT_FLOAT_EQ(Exposed("Music0Volume"), -80.0f);
   EXPECT_TRUE(audio->AnyMusicIsBeingPlayed()) << "paused music runs on silent";
   audio->ResumeMusic();
   Run(1.0f);
-  EXPECT_FLOAT_EQ(Exposed("Music1Volume"), 0.0f);
+  EXPECT_FLOAT_EQ(Exposed("Music0Volume"), 0.0f);
   audio->StopMusic(-1.0f);
   Run(0.25f);
   EXPECT_TRUE(audio->AnyMusicIsBeingPlayed()) << "still fading over the default time";
