@@ -14,6 +14,7 @@
 #include "framework/core/DataAssetReader.h"
 #include "framework/core/HAnimationCurve.h"
 #include "framework/core/HDebug.h"
+#include "framework/services/GetAverageAmplitude.h"
 #include "framework/services/MainSystem.h"
 
 namespace Tolvan {
@@ -82,6 +83,10 @@ void AudioManager::Reflect(engine::Reflector& r) {
   r.Field("_defaultFadeTime", &AudioManager::_defaultFadeTime);
   r.Field("_traceSfx", &AudioManager::_traceSfx);
   r.Field("_traceMusic", &AudioManager::_traceMusic);
+  r.Field("calculateAmplitude", &AudioManager::calculateAmplitude);
+  r.Field("valueMin", &AudioManager::valueMin);
+  r.Field("valueMax", &AudioManager::valueMax);
+  r.Field("lerpSpeed", &AudioManager::lerpSpeed);
 }
 
 ENGINE_REGISTER(AudioManager)
@@ -125,6 +130,7 @@ void AudioManager::Init() {
     source->SetOutputAudioMixerGroup(group);
     SetExposed(group, (group ? group->name() : std::string("Music") + std::to_string(i)) + "Volume", kMinVolumeDB);
     _musicAudioSource[size_t(i)] = source;
+    if (calculateAmplitude) channel->AddComponent<GetAverageAmplitude>()->_audioSource = source;
   }
   engine::SceneObject* sfxRoot = engine::SceneObject::Create("SfxAudioSources", transform());
   engine::SceneObject* templ = engine::SceneObject::Create("AudioSourceTemplate", transform());
@@ -423,6 +429,40 @@ void AudioManager::Update() {
         }
     _sfxFades.erase(_sfxFades.begin() + std::ptrdiff_t(i));
   }
+  UpdateBands(engine::Time::deltaTime());
+}
+
+void AudioManager::UpdateBands(float deltaTime) {
+  if (!calculateAmplitude || !_musicPlaying) return;
+  const GetAverageAmplitude* analyser = _musicPlaying->sceneObject()->GetComponent<GetAverageAmplitude>();
+  if (!analyser) return;
+  struct Smoothed {
+    const GetAverageAmplitude::Value& source;
+    float AudioManager::*value;
+    float AudioManager::*previous;
+  };
+  const auto& v = GetAverageAmplitude::kValues;
+  const Smoothed groups[] = {{v[0], &AudioManager::valueL, &AudioManager::prevValueL},
+                             {v[1], &AudioManager::valueM, &AudioManager::prevValueM},
+                             {v[2], &AudioManager::valueH, &AudioManager::prevValueH}};
+  const Smoothed bands[] = {{v[3], &AudioManager::value1, &AudioManager::prevValue1},
+                            {v[4], &AudioManager::value2, &AudioManager::prevValue2},
+                            {v[5], &AudioManager::value3, &AudioManager::prevValue3},
+                            {v[6], &AudioManager::value4, &AudioManager::prevValue4},
+                            {v[7], &AudioManager::value5, &AudioManager::prevValue5},
+                            {v[8], &AudioManager::value6, &AudioManager::prevValue6},
+                            {v[9], &AudioManager::value7, &AudioManager::prevValue7},
+                            {v[10], &AudioManager::value8, &AudioManager::prevValue8}};
+  const float t = std::clamp(deltaTime * lerpSpeed, 0.0f, 1.0f);
+  const auto smooth = [&](const Smoothed& s) {
+    const float read = analyser->*(bBuffer ? s.source.slow : s.source.direct);
+    const float raw = valueMin + read * (valueMax - valueMin);
+    this->*s.value = this->*s.previous + (raw - this->*s.previous) * t;
+    this->*s.previous = this->*s.value;
+  };
+  for (const Smoothed& s : groups) smooth(s);
+  valueT = valueL * weightL + valueM * weightM + valueH * weightH;
+  for (const Smoothed& s : bands) smooth(s);
 }
 
 // --- mixer ---

@@ -151,6 +151,23 @@ class AudioManager : public MainSystemModule<AudioManager> {
   bool _traceSfx = false;
   bool _traceMusic = false;
 
+  // Music bands: analysers on the channels and smoothed values in [valueMin, valueMax].
+  bool calculateAmplitude = true;
+  float valueMin = 0.1f;
+  float valueMax = 1.0f;
+  float lerpSpeed = 10.0f;
+  float weightL = 0.6f, weightM = 0.3f, weightH = 0.1f;
+  // Reads the analysers' slowly falling values instead of the direct ones.
+  bool bBuffer = true;
+  float valueL = 0, valueM = 0, valueH = 0, valueT = 0;
+  float value1 = 0, value2 = 0, value3 = 0, value4 = 0, value5 = 0, value6 = 0, value7 = 0, value8 = 0;
+  float prevValueL = 0, prevValueM = 0, prevValueH = 0;
+  float prevValue1 = 0, prevValue2 = 0, prevValue3 = 0, prevValue4 = 0;
+  float prevValue5 = 0, prevValue6 = 0, prevValue7 = 0, prevValue8 = 0;
+
+  // The smoothing of one frame, after the effect fade-outs.
+  void UpdateBands(float deltaTime);
+
  protected:
   void Update() override;
 

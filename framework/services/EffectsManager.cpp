@@ -57,7 +57,7 @@ void EffectsManager::LoadPack(Tolvan::EffectPack* effectPack) {
   for (const Tolvan::EffectPack::Effect& entry : effectPack->effectResources) {
     engine::SceneObject* resource = entry.resource.get();
     if (!resource) {
-      engine::Debug::LogError("Missing effect res in pack effect '???'");
+      engine::Debug::LogError("Missing effect res in pack effect '?\?\?'");
       continue;
     }
     Effect* def = resource->GetComponent<Effect>();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -10,6 +11,9 @@
 #include "engine/core/Core.h"
 #include "engine/data/AssetDatabase.h"
 #include "framework/services/AudioManager.h"
+#include "framework/services/EffectAmplitude.h"
+#include "framework/services/GetAverageAmplitude.h"
+#include "framework/services/MainSystem.h"
 
 namespace {
 
@@ -270,8 +274,9 @@ TEST_F(AudioManagerTest, DecibelConversions) {
   for (const Case& c : {Case{1.0f, 0.0f}, Case{0.5f, -6.0206f}, Case{0.1f, -20.0f}, Case{0.0011f, -59.17f},
                         Case{0.001f, -80.0f}, Case{0.0f, -80.0f}, Case{-1.0f, -80.0f}, Case{2.0f, 0.0f}}) {
     EXPECT_NEAR(AudioManager::LinearToDecibels(c.linear), c.decibels, 0.01f) << c.linear;
-    if (c.linear > 0.001f && c.linear <= 1.0f)
+    if (c.linear > 0.001f && c.linear <= 1.0f) {
       EXPECT_NEAR(AudioManager::DecibelsToLinear(AudioManager::LinearToDecibels(c.linear)), c.linear, 1e-5f);
+    }
   }
   audio->SetGlobalFXVolume(0.5f);
   EXPECT_NEAR(Exposed("SfxVolume"), -6.0206f, 1e-3f);
@@ -309,6 +314,110 @@ TEST(AudioClipAsset, AClipAssetIsAToneOrAFile) {
     EXPECT_EQ(AudioClip::Load("audio/Bad.json", nlohmann::json::parse(bad), error), nullptr) << bad;
     EXPECT_FALSE(error.empty()) << bad;
   }
+}
+
+TEST(MusicBands, TheBandMathsOnASyntheticSpectrum) {
+  engine::Engine engine;
+  auto* analyser = engine::SceneObject::Create("Analyser")->AddComponent<GetAverageAmplitude>();
+  analyser->Analyse();
+  for (float v : analyser->_audioBand) EXPECT_EQ(v, 0.0f) << "silence since the start reads 0, not NaN";
+  EXPECT_EQ(analyser->_AmplitudeL, 0.0f);
+
+  std::vector<float> bands;
+  std::vector<float> flat(512, 1.0f);
+  GetAverageAmplitude::FrequencyBands(flat, flat, bands);
+  // Band 0 sums 2 × (1 + 2) over 2 samples.
+  EXPECT_FLOAT_EQ(bands[0], 10.0f * 6.0f / 2.0f);
+  EXPECT_FLOAT_EQ(bands[7], 10.0f * 2.0f * float((255 + 512) * 258 / 2) / 512.0f) << "band 7 takes 258 samples";
+
+  analyser->_samplesLeft.assign(512, 0.0f);
+  analyser->_samplesRight.assign(512, 0.0f);
+  analyser->_samplesLeft[0] = analyser->_samplesLeft[1] = 1.0f;
+  analyser->_samplesLeft[100] = 1.0f;  // band 5 (62..125)
+  analyser->Analyse();
+  EXPECT_FLOAT_EQ(analyser->_Amplitude1, 1.0f);
+  EXPECT_FLOAT_EQ(analyser->_AmplitudeL, 1.0f);
+  analyser->_samplesLeft[100] = 0.0f;
+  analyser->Analyse();
+  EXPECT_FLOAT_EQ(analyser->_Amplitude6, 0.0f) << "band 5 is silent once its maximum is positive";
+  EXPECT_GT(analyser->_amplitudeBuffer6, 0.0f) << "the slow level falls step by step";
+  EXPECT_FLOAT_EQ(analyser->_bufferDecrease[5], 0.005f * 1.2f);
+  EXPECT_FLOAT_EQ(analyser->_AmplitudeH, 0.0f);
+
+  analyser->_samplesLeft[0] = analyser->_samplesLeft[1] = 0.5f;
+  analyser->Analyse();
+  EXPECT_FLOAT_EQ(analyser->_Amplitude1, 0.5f) << "relative to the loudest level so far";
+  EXPECT_LT(analyser->_AmplitudeL, 1.0f);
+}
+
+TEST_F(AudioManagerTest, BandValuesAreSmoothedWithinTheirRange) {
+  audio->UpdateBands(1.0f / 30.0f);
+  EXPECT_EQ(audio->valueL, 0.0f) << "no music started: the values stay";
+  audio->PlayMusic(songA, 0.0f, true, 0.0f, false);
+  auto* analyser = audio->musicPlaying()->sceneObject()->GetComponent<GetAverageAmplitude>();
+  ASSERT_NE(analyser, nullptr);
+  audio->UpdateBands(1.0f / 30.0f);
+  EXPECT_NEAR(audio->valueL, 0.1f / 3.0f, 1e-6f) << "silence reads the minimum, smoothed";
+  for (int i = 0; i < 200; ++i) audio->UpdateBands(1.0f / 30.0f);
+  EXPECT_NEAR(audio->valueL, audio->valueMin, 1e-5f);
+  EXPECT_NEAR(audio->valueT, 0.1f, 1e-5f);
+
+  analyser->_amplitudeBufferL = 1.0f;
+  analyser->_amplitudeBuffer3 = 1.0f;
+  for (int i = 0; i < 3; ++i) audio->UpdateBands(1.0f / 30.0f);
+  const float covered = (audio->valueL - 0.1f) / 0.9f;
+  EXPECT_NEAR(covered, 1.0f - std::pow(2.0f / 3.0f, 3.0f), 1e-4f) << "about 70 percent after 0.1 s";
+  EXPECT_FLOAT_EQ(audio->value3, audio->valueL);
+  EXPECT_NEAR(audio->valueT, audio->valueL * 0.6f + 0.1f * 0.3f + 0.1f * 0.1f, 1e-5f);
+  audio->bBuffer = false;
+  analyser->_AmplitudeL = 0.0f;
+  for (int i = 0; i < 200; ++i) audio->UpdateBands(1.0f / 30.0f);
+  EXPECT_NEAR(audio->valueL, 0.1f, 1e-5f) << "the direct value when not buffered";
+}
+
+TEST_F(AudioManagerTest, ReactiveObjects) {
+  using Tolvan::EffectAmplitude;
+  using Tolvan::EffectAmplitudeBand;
+  using Tolvan::EffectAmplitudeType;
+  engine::SceneObject::Create("MainSystem")->AddComponent<Tolvan::MainSystem>()->_audioManager = audio;
+  audio->valueT = 0.25f;
+  audio->valueH = 0.5f;
+  audio->value8 = 0.75f;
+  struct BandCase {
+    int band;
+    float expected;
+  };
+  for (const BandCase& c : {BandCase{0, 0.25f}, BandCase{1, 0.5f}, BandCase{11, 0.75f}, BandCase{12, 0.25f},
+                            BandCase{-1, 0.25f}})
+    EXPECT_FLOAT_EQ(EffectAmplitude::BandValue(*audio, EffectAmplitudeBand(c.band)), c.expected) << c.band;
+
+  struct Case {
+    EffectAmplitudeType type;
+    engine::Vector3 position;
+    engine::Vector3 scale;
+  };
+  const engine::Vector3 p(1, 2, 3), sc(2, 2, 2);
+  for (const Case& c : {Case{EffectAmplitudeType::posY, {1, 2 + 0.5f * 5, 3}, sc},
+                        Case{EffectAmplitudeType::scaleX, p, {2 + 0.5f * 5 * 2, 2, 2}},
+                        Case{EffectAmplitudeType::Scale, p, sc * (1 + 0.5f * 5)}}) {
+    auto* object = engine::SceneObject::Create("Reactive");
+    object->transform()->SetLocalPosition(p);
+    object->transform()->SetLocalScale(sc);
+    auto* reactive = object->AddComponent<EffectAmplitude>();
+    reactive->effect = c.type;
+    reactive->effectBand = EffectAmplitudeBand::bandH;
+    engine.Step();
+    EXPECT_EQ(object->transform()->localPosition(), c.position) << int(c.type);
+    EXPECT_EQ(object->transform()->localScale(), c.scale) << int(c.type);
+  }
+
+  auto* bar = engine::SceneObject::Create("Bar");
+  for (int i = 0; i < 10; ++i) engine::SceneObject::Create("Cube", bar->transform());
+  auto* cubes = bar->AddComponent<EffectAmplitude>();
+  cubes->effect = EffectAmplitudeType::BarCubes;
+  engine.Step();
+  cubes->Apply(0.55f);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(bar->transform()->GetChild(i)->sceneObject()->activeSelf(), i >= 5) << i;
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(EffectsManagerTest, LoadingAndLaunchingFailures) {
   broken.effectResources.push_back({nullptr, 1});
   broken.effectResources.push_back({SceneObject::Create("Plain"), 1});
   effects->LoadPack(&broken);
-  EXPECT_TRUE(log.Contains("Missing effect res in pack effect '???'"));
+  EXPECT_TRUE(log.Contains("Missing effect res in pack effect '?\?\?'"));
   EXPECT_TRUE(log.Contains("Missing effect def in resource 'Plain'"));
 
   EXPECT_EQ(Launch("NoTemplate"), nullptr);
