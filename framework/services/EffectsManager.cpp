@@ -130,6 +130,9 @@ engine::SceneObject* EffectsManager::LaunchEffect(const std::string& name, const
   if (instance->transform()->parent() == _effectRoot->transform())
     instance->transform()->SetParent(Holder(instance->name()), false);
   instance->SetActive(true);
+  // Particle systems play on their first activation only; a reused copy starts them again.
+  for (engine::ParticleSystem* ps : instance->GetComponentsInChildren<engine::ParticleSystem>())
+    if (ps->playOnAwake && !ps->isPlaying()) ps->Play(false);
   const float rx = Draw(def.minRandomizeOffset.x, def.maxRandomizeOffset.x);
   const float ry = Draw(def.minRandomizeOffset.y, def.maxRandomizeOffset.y);
   engine::Transform* t = instance->transform();

@@ -173,6 +173,8 @@ TEST_F(EffectsManagerTest, AGracefulStopKillsOnceTheLongestParticleLifetimeHasPa
   EXPECT_TRUE(instance->activeSelf());
   Run(0.2f);
   EXPECT_FALSE(instance->activeSelf());
+  EXPECT_EQ(Launch("Sparks"), instance);
+  EXPECT_TRUE(instance->GetComponent<ParticleSystem>()->isEmitting()) << "a reused copy emits again";
 }
 
 TEST_F(EffectsManagerTest, ASceneLoadKillsEveryLaunchedEffect) {
