@@ -23,6 +23,9 @@
 #include "framework/core/Layers.h"
 #include "framework/core/NonPersistentSingleton.h"
 #include "framework/core/Timer.h"
+#include "framework/services/AudioManager.h"
+#include "framework/services/EffectsManager.h"
+#include "framework/services/MainSystem.h"
 #include "level/BlorinInGame.h"
 #include "level/BlorinsLevel.h"
 #include "level/GameSession.h"
@@ -76,7 +79,8 @@ void PrintHelp(std::ostream& out) {
          "               [--shot F:FILE.png ...] [--input FILE] [--screen WxH]\n"
          "      Boots, enters the level LEVEL of the world that lists it through the game session,\n"
          "      plays it with nobody at the controls for at most N frames (default 9000), prints a\n"
-         "      line for each level event and ends with the score parts and\n"
+         "      line for each level event and ends with the music played, the sound effects and\n"
+         "      effects started, the score parts and\n"
          "        result: won|lost rescued=R/T dead=D score=S\n"
          "      A won level is saved to the data folder.\n"
          "  Both end with \"save: written to PATH\" or \"save: not written: REASON\"; a save that\n"
@@ -565,7 +569,8 @@ class LevelReporter {
     const Score& score = session->score;
     GameState* state = playing ? playing->gameState() : nullptr;
     const Timer* timer = state ? state->levelTimer() : nullptr;
-    result_ = "score parts: blorins=" + std::to_string(score.blorins) + " seeds=" + std::to_string(score.seeds) +
+    result_ = SoundAndEffects();
+    result_ += "score parts: blorins=" + std::to_string(score.blorins) + " seeds=" + std::to_string(score.seeds) +
               " killedViruses=" + std::to_string(score.killedViruses) + " perfect=" + std::to_string(score.perfect) +
               " extraSeconds=" + std::to_string(score.extraSeconds) +
               " played=" + (timer ? ExactText(timer->timeAccumulator) : std::string("?")) + " s\n";
@@ -575,6 +580,19 @@ class LevelReporter {
               " dead=" + std::to_string(playing ? playing->_numDeadBlorins : 0) +
               " score=" + std::to_string(session->score.GetTotal());
     finished_ = true;
+  }
+
+  // What the level played and launched, from the start of the run.
+  static std::string SoundAndEffects() {
+    std::string music;
+    int sfx = 0, effects = 0;
+    if (const Tolvan::AudioManager* audio = Tolvan::MainSystem::audioManager()) {
+      for (const std::string& clip : audio->musicPlayed()) music += (music.empty() ? "" : ",") + clip;
+      sfx = audio->sfxPlayed();
+    }
+    if (const ::EffectsManager* manager = Tolvan::MainSystem::effectsManager()) effects = manager->launchCount();
+    return "sound: music=" + (music.empty() ? std::string("none") : music) + " sfx=" + std::to_string(sfx) +
+           " effects=" + std::to_string(effects) + "\n";
   }
 
   std::ostream& out_;

@@ -31,13 +31,13 @@ enum class Song { Intro, World };
 void PlayWorldSong(Song song, float fadeTime) {
   WorldServer* world = NonPersistentSingleton<GameSession>::Get()->world.get();
   if (!world) return;
-  engine::Asset* clip = song == Song::Intro ? world->introSong.get() : world->worldSong.get();
+  engine::AudioClip* clip = song == Song::Intro ? world->introSong.get() : world->worldSong.get();
   AudioManager* audio = MainSystem::audioManager();
   if (!audio) {
     engine::Debug::LogWarning("[CameraTravelingSubstate] No AudioManager: the world's song is not played");
     return;
   }
-  audio->PlayMusic(clip, fadeTime, true, true);
+  audio->PlayMusic(clip, fadeTime, true, 0.0f, false);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class BlorinSfxPack : public engine::Asset {
   static void Reflect(engine::Reflector& r);
 
   BlorinSfxPack() { _audioClips.reserve(kNumSfxTypes); }
-  std::vector<engine::Ref<AudioClip>> _audioClips;
+  std::vector<engine::Ref<engine::AudioClip>> _audioClips;
 };
 
 }  // namespace Tolvan::Blorins

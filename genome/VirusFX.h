@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 #include "genome/CharacterFX.h"
 
@@ -22,7 +23,7 @@ class VirusFX : public CharacterFX {
   // Once, whether muted or not.
   void PlayLaughSfx();
 
-  engine::Ref<engine::Asset> laughAudioClip;
+  engine::Ref<engine::AudioClip> laughAudioClip;
   engine::Ref<AnimationOverrides> animationOverrides;
 
  protected:

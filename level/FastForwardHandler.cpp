@@ -7,6 +7,8 @@
 #include "engine/data/Reflector.h"
 #include "framework/core/NonPersistentSingleton.h"
 #include "framework/core/TimeScaler.h"
+#include "framework/services/AudioManager.h"
+#include "framework/services/MainSystem.h"
 #include "level/BlorinsLevel.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
@@ -34,6 +36,7 @@ void FastForwardHandler::Apply(bool value) {
   running = value;
   lastChange = engine::Time::time();
   TimeScaler::Get()->_x2 = value;
+  if (AudioManager* audio = MainSystem::audioManager()) audio->SetGeneralPitch(value ? 2.0f : 1.0f);
   // The scan lines show while double speed runs.
   if (CameraConfig* cameras = NonPersistentSingleton<BlorinsLevel>::Get()->cameraConfig())
     if (LevelCamera* camera = cameras->levelCamera())

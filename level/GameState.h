@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 #include "framework/core/CompGetter.h"
 #include "framework/core/Timer.h"
@@ -42,8 +43,8 @@ class GameState : public engine::Behaviour {
   GameSubstates* gameSubstates();
   Timer* levelTimer() { return _levelTimer.get(); }
 
-  engine::Ref<engine::Asset> _winSfx;
-  engine::Ref<engine::Asset> _loseSfx;
+  engine::Ref<engine::AudioClip> _winSfx;
+  engine::Ref<engine::AudioClip> _loseSfx;
   engine::Ref<Timer> _levelTimer;
   engine::Ref<FastForwardHandler> fastForwardHandler;
   // Props brought by rescued creatures that the save does not hold as unlocked yet.

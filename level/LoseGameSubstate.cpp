@@ -46,7 +46,7 @@ void LoseGameSubstate::OnEnable() {
 engine::Routine LoseGameSubstate::CoLoseGame() {
   co_await engine::Wait::EndOfFrame();
   GameState* state = gameState();
-  if (AudioManager* audio = MainSystem::audioManager()) audio->PlayMusic(state->_loseSfx.get(), -1.0f, true, true);
+  if (AudioManager* audio = MainSystem::audioManager()) audio->PlayMusic(state->_loseSfx.get(), -1.0f, true, 0.0f, false);
   BlorinsInGameManager* roster = state->blorinsInGameManager();
   const int32_t n = roster ? roster->GetNumBlorinsInState(BlorinInGameState::Spawned) : 0;
   engine::Ref<Character> letOut;

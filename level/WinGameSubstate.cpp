@@ -136,7 +136,7 @@ engine::Routine WinGameSubstate::CoBlorinWinAnimation(engine::Ref<BlorinInGame> 
   if (!blorin()) co_return;
   GameSession* session = NonPersistentSingleton<GameSession>::Get();
   if (const WorldServer* world = session->world.get())
-    if (AudioManager* audio = MainSystem::audioManager()) audio->PlayMusic(world->youWinSong.get(), -1.0f, true, true);
+    if (AudioManager* audio = MainSystem::audioManager()) audio->PlayMusic(world->youWinSong.get(), -1.0f, true, 0.0f, false);
   while (blorin()) co_await engine::Wait::NextFrame();
 }
 

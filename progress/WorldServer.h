@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Asset.h"
 #include "engine/data/Template.h"
@@ -19,9 +20,9 @@ class WorldServer : public engine::Asset {
   static void Reflect(engine::Reflector& r);
 
   engine::Ref<World> worldBase;
-  engine::Ref<engine::Asset> worldSong;
-  engine::Ref<engine::Asset> introSong;
-  engine::Ref<engine::Asset> youWinSong;
+  engine::Ref<engine::AudioClip> worldSong;
+  engine::Ref<engine::AudioClip> introSong;
+  engine::Ref<engine::AudioClip> youWinSong;
   engine::Ref<engine::Template> winSceneTemplate;
   engine::Ref<engine::Asset> playerColors;
 };

@@ -37,6 +37,49 @@ std::unique_ptr<AudioClip> AudioClip::Read(const std::string& file, std::string&
   return std::make_unique<AudioClip>(name, info.channels, info.samplerate, std::move(data));
 }
 
+std::unique_ptr<Asset> AudioClip::Load(const std::string& path, const nlohmann::json& data, std::string& error) {
+  for (auto it = data.begin(); it != data.end(); ++it)
+    if (it.key() != "kind" && it.key() != "file" && it.key() != "tone") {
+      error = path + ": unknown field '" + it.key() + "'";
+      return nullptr;
+    }
+  const bool hasFile = data.contains("file"), hasTone = data.contains("tone");
+  if (hasFile == hasTone) {
+    error = path + ": needs either \"file\" or \"tone\"";
+    return nullptr;
+  }
+  std::string name = path.substr(path.find_last_of('/') + 1);
+  name = name.substr(0, name.find_last_of('.'));
+  std::unique_ptr<AudioClip> clip;
+  if (hasFile) {
+    if (!data["file"].is_string()) {
+      error = path + ": file needs a path";
+      return nullptr;
+    }
+    std::string why;
+    clip = Read(AssetDatabase::FilePath(data["file"].get<std::string>()), why);
+    if (!clip) {
+      error = path + ": cannot read '" + data["file"].get<std::string>() + "': " + why;
+      return nullptr;
+    }
+  } else {
+    const nlohmann::json& tone = data["tone"];
+    const auto number = [&tone](const char* key, double fallback) {
+      return tone.is_object() && tone.contains(key) && tone[key].is_number() ? tone[key].get<double>() : fallback;
+    };
+    const double hertz = number("hertz", -1.0), seconds = number("seconds", -1.0);
+    if (!(hertz > 0.0) || !(seconds > 0.0) || seconds > 600.0) {
+      error = path + ": tone needs a positive hertz and seconds (at most 600)";
+      return nullptr;
+    }
+    clip = Tone(name, float(hertz), float(seconds));
+  }
+  clip->SetIdentity("", name);
+  return clip;
+}
+
+ENGINE_REGISTER_LOADER(AudioClip, &AudioClip::Load)
+
 AudioClip* AudioClip::LoadFile(const std::string& path) {
   AssetDatabase& db = AssetDatabase::Get();
   if (auto* found = dynamic_cast<AudioClip*>(db.Find(path))) return found;

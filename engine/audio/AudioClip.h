@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ class AudioClip : public Asset {
   // A WAV or OGG file under the content folder ("audio/win.ogg"), read once through the asset
   // database; null with a logged error naming the file when it cannot be read.
   static AudioClip* LoadFile(const std::string& path);
+  // A clip asset: {"kind": "AudioClip", "file": "audio/win.ogg"} reads a WAV or OGG file under the
+  // content folder; {"kind": "AudioClip", "tone": {"hertz": 440, "seconds": 2}} is a generated sine.
+  static std::unique_ptr<Asset> Load(const std::string& path, const nlohmann::json& data, std::string& error);
   // A file's samples; null with the reason in `error`.
   static std::unique_ptr<AudioClip> Read(const std::string& file, std::string& error);
   // A sine tone of `hertz` for `seconds`, the same in every channel.

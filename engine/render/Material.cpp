@@ -5,7 +5,6 @@
 
 namespace engine {
 
-
 namespace {
 
 void Missing(const Material& m, const std::string& name) {

@@ -17,6 +17,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "framework/core/Layers.h"
 #include "framework/services/EffectsManager.h"
+#include "tests/support/EffectDefs.h"
 #include "framework/services/MainSystem.h"
 #include "traps/base/Platform.h"
 #include "traps/base/Trap.h"
@@ -84,13 +85,14 @@ class BodyTest : public ::testing::Test {
     return trap;
   }
 
-  // A root service object whose effects manager records what deaths and landings launch.
+  // A root service object whose effects manager holds the effects deaths and landings launch.
   static void AddRootWithEffects() {
     auto* rootObject = engine::SceneObject::Create("MainSystem");
     auto* root = rootObject->AddComponent<Tolvan::MainSystem>();
     auto* effectsObject = engine::SceneObject::Create("Effects", rootObject->transform());
     effectsObject->SetActive(false);
     root->_effectsManager = effectsObject->AddComponent<EffectsManager>();
+    LoadTestEffects(root->_effectsManager.get(), {"Ploof", "Blorin_explode"});
   }
 
   // A copy of the creature template standing at `feet`, its machine in the appearing state as

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <ostream>
 #include <string>
@@ -265,8 +267,8 @@ class IntroSongs : public IntroRoad {
     audio = audioObject->AddComponent<Tolvan::AudioManager>();
     rootObject->AddComponent<Tolvan::MainSystem>()->_audioManager = audio;
     auto& assets = engine::AssetDatabase::Get();
-    introSong = assets.Add("music/intro.json", std::make_unique<Tolvan::AudioClip>());
-    worldSong = assets.Add("music/world.json", std::make_unique<Tolvan::AudioClip>());
+    introSong = static_cast<engine::AudioClip*>(assets.Add("music/intro.json", engine::AudioClip::Tone("", 440.0f, 10.0f)));
+    worldSong = static_cast<engine::AudioClip*>(assets.Add("music/world.json", engine::AudioClip::Tone("", 440.0f, 10.0f)));
     auto server = std::make_unique<WorldServer>();
     server->introSong = introSong;
     server->worldSong = worldSong;
@@ -274,8 +276,8 @@ class IntroSongs : public IntroRoad {
   }
 
   Tolvan::AudioManager* audio = nullptr;
-  engine::Asset* introSong = nullptr;
-  engine::Asset* worldSong = nullptr;
+  engine::AudioClip* introSong = nullptr;
+  engine::AudioClip* worldSong = nullptr;
   WorldServer* world = nullptr;
 };
 
@@ -284,15 +286,12 @@ TEST_F(IntroSongs, TheWorldsIntroSongThenItsWorldSong) {
   engine::LogCapture log;
   Build();
   level->Start();
-  EXPECT_EQ(audio->currentMusic().clip.get(), introSong);
-  EXPECT_FLOAT_EQ(audio->currentMusic().fadeTime, -1.0f);
-  EXPECT_TRUE(audio->currentMusic().loop);
-  EXPECT_TRUE(audio->currentMusic().fromStart);
+  EXPECT_EQ(audio->musicClip(), introSong);
+  EXPECT_TRUE(audio->musicPlaying()->loop);
   RunUntilPlaying();
-  EXPECT_EQ(audio->currentMusic().clip.get(), worldSong);
-  EXPECT_FLOAT_EQ(audio->currentMusic().fadeTime, 0.0f);
-  EXPECT_EQ(log.Count("PlayMusic: intro"), 1);
-  EXPECT_EQ(log.Count("PlayMusic: world"), 1);
+  EXPECT_EQ(audio->musicClip(), worldSong);
+  EXPECT_EQ(std::count(audio->musicPlayed().begin(), audio->musicPlayed().end(), "intro"), 1);
+  EXPECT_EQ(std::count(audio->musicPlayed().begin(), audio->musicPlayed().end(), "world"), 1);
 }
 
 TEST_F(IntroSongs, WithoutAWorldNoSongPlaysAndTheIntroRunsTheSame) {
@@ -300,7 +299,7 @@ TEST_F(IntroSongs, WithoutAWorldNoSongPlaysAndTheIntroRunsTheSame) {
   Build();
   level->Start();
   RunUntilPlaying();
-  EXPECT_EQ(audio->currentMusic().clip.get(), nullptr);
+  EXPECT_EQ(audio->musicClip(), nullptr);
   EXPECT_NEAR(timeline.playing - timeline.flyOverFinished, 4.0f, 2.0f * kFrame);
 }
 

@@ -75,7 +75,7 @@ class FinishLevelTest : public leveltest::ContentLevelTest {
     Tolvan::MainSystem* root = Tolvan::MainSystem::GetMainSystem();
     root->_simpleGoogleAnalytics = root->_simpleGoogleAnalytics->sceneObject()->AddComponent<RecordingAnalytics>();
     auto& assets = engine::AssetDatabase::Get();
-    winSong = assets.Add("music/finish_win.json", std::make_unique<Tolvan::AudioClip>());
+    winSong = static_cast<engine::AudioClip*>(assets.Add("music/finish_win.json", engine::AudioClip::Tone("", 440.0f, 10.0f)));
     std::string error;
     const nlohmann::json winSceneData = {
         {"kind", "Template"},
@@ -166,7 +166,7 @@ class FinishLevelTest : public leveltest::ContentLevelTest {
 
   std::vector<Moment> moments;
   std::vector<BlorinInGame*> spawned;
-  engine::Asset* winSong = nullptr;
+  engine::AudioClip* winSong = nullptr;
 };
 
 }  // namespace finishtest

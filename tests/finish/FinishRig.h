@@ -84,8 +84,8 @@ class FinishRigTest : public ::testing::Test {
     level->AddComponent<BlorinsLevel>();
 
     auto& assets = engine::AssetDatabase::Get();
-    winSong = assets.Add("music/rig_win.json", std::make_unique<Tolvan::AudioClip>());
-    loseSfx = assets.Add("music/rig_lose.json", std::make_unique<Tolvan::AudioClip>());
+    winSong = static_cast<engine::AudioClip*>(assets.Add("music/rig_win.json", engine::AudioClip::Tone("", 440.0f, 10.0f)));
+    loseSfx = static_cast<engine::AudioClip*>(assets.Add("music/rig_lose.json", engine::AudioClip::Tone("", 440.0f, 10.0f)));
     state->_loseSfx = loseSfx;
     std::string error;
     const nlohmann::json winSceneData = {
@@ -159,8 +159,8 @@ class FinishRigTest : public ::testing::Test {
   TimeOutSubstate* timeOut = nullptr;
   WinGameSubstate* win = nullptr;
   LoseGameSubstate* lose = nullptr;
-  engine::Asset* winSong = nullptr;
-  engine::Asset* loseSfx = nullptr;
+  engine::AudioClip* winSong = nullptr;
+  engine::AudioClip* loseSfx = nullptr;
   WorldServer* world = nullptr;
   std::vector<std::string> moments;
   std::vector<float> times;

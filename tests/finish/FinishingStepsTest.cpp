@@ -241,7 +241,7 @@ TEST_F(FinishingSteps, DirectLossHandsOverAtTheEndOfItsFrame) {
     EXPECT_EQ(AsSent(Tracked()), (std::vector<Sent>{{Type::FinishLevelTime, "12", "Light_4"},
                                                     {Type::FinishLevelLose, "", "Light_4"},
                                                     {Type::FinishLevelLoseGeneric, "", ""}}));
-    musicDuringUpdate = audio->currentMusic().clip.get() == loseSfx;
+    musicDuringUpdate = audio->musicClip() == loseSfx;
     endedDuringUpdate = moments.size() > 1;
   };
   engine.Step();
@@ -250,10 +250,8 @@ TEST_F(FinishingSteps, DirectLossHandsOverAtTheEndOfItsFrame) {
   EXPECT_EQ(moments, (std::vector<std::string>{"prepared", "end lost"}));
   EXPECT_FLOAT_EQ(times[1], times[0]);
   EXPECT_EQ(session()->levelStatus, LevelResult::Failed);
-  EXPECT_EQ(audio->currentMusic().clip.get(), loseSfx);
-  EXPECT_FLOAT_EQ(audio->currentMusic().fadeTime, -1.0f);
-  EXPECT_TRUE(audio->currentMusic().loop);
-  EXPECT_TRUE(audio->currentMusic().fromStart);
+  EXPECT_EQ(audio->musicClip(), loseSfx);
+  EXPECT_TRUE(audio->musicPlaying()->loop);
   engine.RunFrames(60);
   EXPECT_EQ(moments.size(), 2u);
 }

@@ -20,7 +20,7 @@ class LoseLevel : public FinishLevelTest {
  protected:
   void LoadWithLoseMusic(const std::string& scene) {
     Load(scene);
-    loseSfx = engine::AssetDatabase::Get().Add("sfx/finish_lose.json", std::make_unique<Tolvan::AudioClip>());
+    loseSfx = static_cast<engine::AudioClip*>(engine::AssetDatabase::Get().Add("sfx/finish_lose.json", engine::AudioClip::Tone("", 440.0f, 10.0f)));
     Playing()->gameState()->_loseSfx = loseSfx;
     camera = BlorinsLevel::Get()->cameraConfig()->levelCamera();
     rail = camera->railCamera();
@@ -47,7 +47,7 @@ class LoseLevel : public FinishLevelTest {
     return rail && !rail->enabled() && tween && tween->interpolating();
   }
 
-  engine::Asset* loseSfx = nullptr;
+  engine::AudioClip* loseSfx = nullptr;
   LevelCamera* camera = nullptr;
   RailCamera* rail = nullptr;
 };
@@ -64,7 +64,7 @@ TEST_F(LoseLevel, NobodyInPlayLetsOneOutAndTheCameraFollowsIt) {
   EXPECT_FLOAT_EQ(All("end lost").front()->time, All("prepared").front()->time) << "the hand-off in the frame of the loss";
   EXPECT_EQ(Session()->levelStatus, LevelResult::Failed);
   EXPECT_EQ(Session()->score.extraSeconds, 0);
-  EXPECT_EQ(Audio()->currentMusic().clip.get(), loseSfx);
+  EXPECT_EQ(Audio()->musicClip(), loseSfx);
   std::vector<Type> types;
   for (const Tracked& e : FinishEvents()) types.push_back(e.type);
   EXPECT_EQ(types, (std::vector<Type>{Type::FinishLevelTime, Type::FinishLevelLose, Type::FinishLevelLoseGeneric}));

@@ -89,7 +89,7 @@ TEST_F(TimeOutLevel, FractionReachedGoesOnToTheWinOneFrameAfterThePause) {
 
 TEST_F(TimeOutLevel, ClosedDoorLevelIsLostAfterThePause) {
   Load("Move_02");
-  engine::Asset* loseSfx = engine::AssetDatabase::Get().Add("sfx/finish_lose.json", std::make_unique<Tolvan::AudioClip>());
+  engine::AudioClip* loseSfx = static_cast<engine::AudioClip*>(engine::AssetDatabase::Get().Add("sfx/finish_lose.json", engine::AudioClip::Tone("", 440.0f, 10.0f)));
   Playing()->gameState()->_loseSfx = loseSfx;
   ASSERT_TRUE(RunUntilSubstate("TimeOutSubstate", 60.0f));
   EXPECT_FALSE(TimeOut()->won);
@@ -106,7 +106,7 @@ TEST_F(TimeOutLevel, ClosedDoorLevelIsLostAfterThePause) {
   EXPECT_FLOAT_EQ(All("end lost").front()->time, All("prepared").back()->time);
   EXPECT_EQ(Session()->levelStatus, LevelResult::Failed);
   EXPECT_EQ(Session()->score.extraSeconds, 0);
-  EXPECT_EQ(Audio()->currentMusic().clip.get(), loseSfx);
+  EXPECT_EQ(Audio()->musicClip(), loseSfx);
   std::vector<Type> types;
   for (const Tracked& e : FinishEvents()) types.push_back(e.type);
   EXPECT_EQ(types, (std::vector<Type>{Type::FinishLevelTime, Type::FinishLevelTime, Type::FinishLevelLose,

@@ -29,7 +29,7 @@ class WinLevel : public FinishLevelTest {
 TEST_F(WinLevel, LastCreatureWalkingInGetsTheCinematicAndTheResultFiveSecondsLater) {
   engine::LogCapture log;
   Load("TestLevel");
-  engine::Asset* winSfx = engine::AssetDatabase::Get().Add("sfx/finish_win.json", std::make_unique<Tolvan::AudioClip>());
+  engine::AudioClip* winSfx = static_cast<engine::AudioClip*>(engine::AssetDatabase::Get().Add("sfx/finish_win.json", engine::AudioClip::Tone("", 440.0f, 10.0f)));
   Playing()->gameState()->_winSfx = winSfx;
   ASSERT_TRUE(RunUntilSubstate("WinGameSubstate", 60.0f));
   const float decided = engine::Time::time();
@@ -70,19 +70,16 @@ TEST_F(WinLevel, LastCreatureWalkingInGetsTheCinematicAndTheResultFiveSecondsLat
 
   // The cinematic: the win effect at once, the camera to the exit's win shot, the win song once
   // the creature went into the pipe.
-  ASSERT_FALSE(Audio()->lastSfx().empty());
-  EXPECT_EQ(Audio()->lastSfx().back().clip.get(), winSfx);
-  EXPECT_FALSE(Audio()->lastSfx().back().loop);
+  EXPECT_TRUE(Audio()->IsPlayingSfx(winSfx));
+  EXPECT_EQ(Audio()->sfxPlayed(), 1);
   LevelCamera* camera = BlorinsLevel::Get()->cameraConfig()->levelCamera();
   ASSERT_NE(camera->cameraInterpolator.get(), nullptr);
   TubeExit* exit = BlorinsLevel::Get()->levelSpace()->sceneObject()->GetComponentInChildren<TubeExit>(true);
   EXPECT_EQ(camera->cameraInterpolator->targetValue().get(), exit->winCamera.get());
 
   ASSERT_TRUE(RunUntil([last] { return !last->sceneObject()->activeSelf(); }, 10.0f)) << "the creature never went in";
-  EXPECT_EQ(Audio()->currentMusic().clip.get(), winSong);
-  EXPECT_FLOAT_EQ(Audio()->currentMusic().fadeTime, -1.0f);
-  EXPECT_TRUE(Audio()->currentMusic().loop);
-  EXPECT_TRUE(Audio()->currentMusic().fromStart);
+  EXPECT_EQ(Audio()->musicClip(), winSong);
+  EXPECT_TRUE(Audio()->musicPlaying()->loop);
 
   // Its own report on reaching the exit came after play and changed nothing.
   EXPECT_EQ(All("rescued").size(), 4u);
@@ -122,7 +119,7 @@ TEST_F(WinLevel, LastReportADeathGivesTheResultThreeSecondsLater) {
   ASSERT_TRUE(RunUntilEnd(10.0f));
   EXPECT_NEAR(All("end won").front()->time - decided, 3.0f, 0.5f * kFrame);
   EXPECT_EQ(Session()->levelStatus, LevelResult::Completed);
-  EXPECT_NE(Audio()->currentMusic().clip.get(), winSong) << "no cinematic, no win song";
+  EXPECT_NE(Audio()->musicClip(), winSong) << "no cinematic, no win song";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "genome/BlorinFX.h"
 #include "genome/BlorinTrail.h"
 #include "genome/GridShadingController.h"
+#include "tests/support/EffectDefs.h"
 
 namespace {
 
@@ -30,10 +31,11 @@ EffectsManager* EffectsRoot() {
   auto* effects = SceneObject::Create("Effects", rootObject->transform());
   effects->SetActive(false);
   root->_effectsManager = effects->AddComponent<EffectsManager>();
+  LoadTestEffects(root->_effectsManager.get(), {"Ploof", "Sparkles"});
   return Tolvan::MainSystem::effectsManager();
 }
 
-TEST(Effects, ALaunchIsRecordedAtTheAnchorPlusTheOffset) {
+TEST(Effects, ALaunchPlacesAnInstanceAtTheAnchorPlusTheOffset) {
   Engine engine;
   EffectsManager* effects = EffectsRoot();
   ASSERT_NE(effects, nullptr);
@@ -42,13 +44,13 @@ TEST(Effects, ALaunchIsRecordedAtTheAnchorPlusTheOffset) {
   EffectsManager::TEffectContext context;
   context.transform = anchor->transform();
   context.offset = Vector2(0.5f, -1.0f);
-  LogCapture capture;
-  effects->LaunchEffect("Ploof", context);
+  SceneObject* instance = effects->LaunchEffect("Ploof", context);
+  ASSERT_NE(instance, nullptr);
   ASSERT_EQ(effects->launchedEffects().size(), 1u);
-  EXPECT_EQ(effects->launchedEffects()[0].name, "Ploof");
-  EXPECT_EQ(effects->launchedEffects()[0].position, Vector3(1.5f, 1, 3));
-  EXPECT_EQ(effects->launchedEffects()[0].anchor.get(), anchor->transform());
-  EXPECT_TRUE(capture.Contains("Launched 'Ploof'"));
+  EXPECT_EQ(effects->launchedEffects()[0], instance);
+  EXPECT_EQ(instance->name(), "Ploof");
+  EXPECT_TRUE(instance->activeSelf());
+  EXPECT_EQ(instance->transform()->position(), Vector3(1.5f, 1, 3));
 }
 
 TEST(Effects, ALaunchWithoutAnAnchorIsRefused) {
@@ -136,8 +138,8 @@ TEST_F(Shading, ARunNamingAnEffectLaunchesItAtTheController) {
   run.particlesEffectLauncher = SceneObject::Create("Sparkles");
   controller->Shade(run, 0.0f);
   ASSERT_EQ(effects->launchedEffects().size(), 1u);
-  EXPECT_EQ(effects->launchedEffects()[0].name, "Sparkles");
-  EXPECT_EQ(effects->launchedEffects()[0].position, Vector3(0, 1, 0));
+  EXPECT_EQ(effects->launchedEffects()[0]->name(), "Sparkles");
+  EXPECT_EQ(effects->launchedEffects()[0]->transform()->position(), Vector3(0, 1, 0));
 }
 
 class Trail : public ::testing::Test {

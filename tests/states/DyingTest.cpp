@@ -171,7 +171,7 @@ TEST_F(StatesTest, AnExplodingCreatureBurstsInTheSameFrame) {
   EXPECT_FALSE(c->sceneObject()->activeSelf());
   EXPECT_EQ(offs->offs, 1);
   ASSERT_EQ(Launches("Blorin_explode"), 1);
-  EXPECT_EQ(launches().back().position, at);
+  EXPECT_EQ(launches().back()->transform()->position(), at);
   EXPECT_FALSE(shading()->shading);
 }
 

@@ -75,12 +75,12 @@ class StatesTest : public BodyTest {
   AnimatorControllerWrapper* wrapper() const { return c->animatorWrapper(); }
   BlorinFX* fx() const { return dynamic_cast<BlorinFX*>(c->characterFX()); }
   Tolvan::GridShadingController* shading() const { return c->characterFX()->gridShadingController(); }
-  const std::vector<EffectsManager::LaunchedEffect>& launches() const {
+  std::vector<engine::SceneObject*> launches() const {
     return Tolvan::MainSystem::effectsManager()->launchedEffects();
   }
   int Launches(const std::string& name) const {
     int n = 0;
-    for (const auto& l : launches()) n += l.name == name;
+    for (engine::SceneObject* l : launches()) n += l->name() == name;
     return n;
   }
   bool InAnimatorState(const char* name) const {

@@ -196,7 +196,8 @@ TEST_F(StatesTest, TheTubeExitPuffComesOnlyWhenNotFalling) {
   engine.RunFrames(25);
   EXPECT_EQ(Launches("Ploof"), 1);
   ASSERT_EQ(launches().size(), 1u);
-  EXPECT_EQ(launches().back().anchor.get(), c->transform());
+  EXPECT_LT(glm::distance(launches().back()->transform()->position(), c->transform()->position()), 1e-3f)
+      << "placed at the creature";
   wrapper()->SetBool(HashBlorins::_hashFalling, true);
   wrapper()->GetAnimator()->Play("ExitTube", 0, 0.0f);
   engine.RunFrames(25);

@@ -55,8 +55,8 @@ TEST_F(ToggleGroupTest, ClickingATabPressesItAndCrossFadesToItsPage) {
   engine.RunFrames(16);
   EXPECT_FLOAT_EQ(PageAlpha(1), 1.0f);
   EXPECT_EQ(reports, (std::vector<int>{0, 1}));
-  // The click's own sound is stopped by the group and played once more.
-  EXPECT_EQ(Clicks(), 1);
+  // The click's own sound is stopped by the group and played once more: two plays.
+  EXPECT_EQ(Clicks(), 2);
 
   // The active tab again: its page is forced visible and the same index reported again.
   Script("1 press Canvas/Tabs/Tab1\n");

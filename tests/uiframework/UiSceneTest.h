@@ -61,12 +61,8 @@ class UiSceneTest : public ::testing::Test {
     return o ? o->GetComponent<T>() : nullptr;
   }
 
-  // How many times the button sound was asked for.
-  int Clicks() const {
-    int n = 0;
-    for (auto& r : audio->lastSfx()) n += r.clip && r.clip->name() == "ButtonClick";
-    return n;
-  }
+  // How many sounds were started: the fixtures' only sound is the button click.
+  int Clicks() const { return audio->sfxPlayed(); }
 
   engine::Engine engine;
   Tolvan::AudioManager* audio = nullptr;

@@ -174,8 +174,8 @@ TEST_F(VirusCharacter, AHammerHitExplodesTheVirusAndItDiesWithoutCountingBeforeP
   const float exploded = TimeUntil([&] { return !model->activeSelf(); }, 2.0f);
   EXPECT_NEAR(exploded, 0.3f, 2 * kFrame);
   EXPECT_FALSE(explode->bCanExplode);
-  EXPECT_TRUE(log.Contains("Launched 'Hammer_hit'"));
-  EXPECT_TRUE(log.Contains("Launched 'Virus_explode'"));
+  EXPECT_TRUE(Launched("Hammer_hit"));
+  EXPECT_TRUE(Launched("Virus_explode"));
   // A second hit on a dying virus changes nothing.
   virus->DieByHammer(nullptr);
   EXPECT_FALSE(explode->bCanExplode);
@@ -409,7 +409,7 @@ TEST_F(VirusCharacter, AParasiteExplodesTheCreaturesEnteringItsVolume) {
   engine::LogCapture log;
   ASSERT_TRUE(RunUntil([&] { return !All("dead").empty(); }, 20.0f));
   EXPECT_TRUE(All("eaten").empty());
-  EXPECT_TRUE(log.Contains("Launched 'Virus_explode'"));
+  EXPECT_TRUE(Launched("Virus_explode"));
   EXPECT_LT(All("dead").front().who->transform()->position().x, 3.6f);
 }
 

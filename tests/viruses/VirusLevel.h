@@ -8,6 +8,8 @@
 #include "creatures/CharacterStates.h"
 #include "creatures/PathMapper.h"
 #include "engine/core/Time.h"
+#include "framework/services/EffectsManager.h"
+#include "framework/services/MainSystem.h"
 #include "level/Virus.h"
 #include "level/VirusInGameManager.h"
 #include "level/VirusSpawner.h"
@@ -81,6 +83,14 @@ class VirusLevelTest : public leveltest::ContentLevelTest {
     CharacterStates* machine = c ? c->states() : nullptr;
     CharacterState* state = machine ? machine->currentState.get() : nullptr;
     return state ? state->GetType().shortName : std::string("none");
+  }
+  // Whether an effect of that name is launched and still alive.
+  static bool Launched(const std::string& name) {
+    EffectsManager* effects = Tolvan::MainSystem::effectsManager();
+    if (!effects) return false;
+    for (engine::SceneObject* effect : effects->launchedEffects())
+      if (effect->name() == name) return true;
+    return false;
   }
 
   std::vector<Moment> moments;

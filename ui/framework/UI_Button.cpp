@@ -7,7 +7,7 @@
 #include "engine/data/Reflector.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "framework/services/AudioPlayer.h"
+#include "framework/services/AudioManager.h"
 #include "ui/framework/UI_ButtonHandler.h"
 
 namespace Tolvan::UI {

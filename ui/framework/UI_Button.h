@@ -7,7 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "framework/core/CompGetter.h"
-#include "framework/services/AudioPlayer.h"
+#include "framework/services/AudioManager.h"
 #include "ui/framework/UI_ButtonHandler.h"
 #include "ui/framework/UI_Element.h"
 
@@ -65,7 +65,7 @@ class UI_Button : public UI_Element {
   ButtonState buttonState = ButtonState::Released;
   float interpolationSpeed = 20.0f;
   engine::Ref<engine::Image> effect;
-  engine::Ref<engine::Asset> buttonSound;
+  engine::Ref<engine::AudioClip> buttonSound;
   glm::vec4 colorToRemove{0.0f, 0.0f, 0.0f, 0.1f};
   bool pressing = false;
 

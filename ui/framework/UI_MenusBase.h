@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/data/Asset.h"
 #include "framework/core/NonPersistentSingleton.h"
 #include "ui/framework/FadeUI.h"
@@ -37,7 +38,7 @@ class UI_MenusBase : public NonPersistentSingleton<UI_MenusBase> {
   UI_ScreenBase* activeScreen() const { return _activeScreen.get(); }
 
   bool _trace = false;
-  engine::Ref<engine::Asset> menuClip;
+  engine::Ref<engine::AudioClip> menuClip;
 
  protected:
   void ClaimInstance() override;
