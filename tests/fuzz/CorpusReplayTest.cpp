@@ -8,9 +8,23 @@
 
 #include "fuzz/entries/FuzzTargets.h"
 
-using blorins::fuzz::FuzzTarget;
-
 namespace {
+
+struct FuzzTarget {
+  const char* name;  // its corpus folder under fuzz/corpus
+  void (*entry)(std::span<const std::uint8_t> input);
+};
+
+constexpr FuzzTarget kTargets[] = {
+    {"save", &blorins::fuzz::FuzzSave},
+    {"settings", &blorins::fuzz::FuzzSettings},
+    {"scene", &blorins::fuzz::FuzzScene},
+    {"template", &blorins::fuzz::FuzzTemplate},
+    {"controller", &blorins::fuzz::FuzzController},
+    {"input_script", &blorins::fuzz::FuzzInputScript},
+    {"base64", &blorins::fuzz::FuzzBase64},
+    {"binary_strings", &blorins::fuzz::FuzzBinaryStrings},
+};
 
 std::vector<std::uint8_t> ReadAll(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -54,6 +68,5 @@ TEST_P(CorpusReplay, SeedsTheirPrefixesAndByteChangesRunClean) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, CorpusReplay, testing::ValuesIn(blorins::fuzz::FuzzTargets().begin(),
-                                                                    blorins::fuzz::FuzzTargets().end()),
+INSTANTIATE_TEST_SUITE_P(Readers, CorpusReplay, testing::ValuesIn(kTargets),
                          [](const testing::TestParamInfo<FuzzTarget>& info) { return std::string(info.param.name); });
