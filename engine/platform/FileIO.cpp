@@ -10,7 +10,14 @@
 
 namespace engine {
 
+long FileWriteCalls::Write(int fd, std::span<const std::uint8_t> bytes) { return ::write(fd, bytes.data(), bytes.size()); }
+int FileWriteCalls::Flush(int fd) { return ::fsync(fd); }
+int FileWriteCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
+
 namespace {
+
+FileWriteCalls systemCalls;
+FileWriteCalls* currentCalls = &systemCalls;
 
 std::string Describe(const std::string& what, const std::filesystem::path& path, int err) {
   return what + " " + path.string() + ": " + std::strerror(err);
@@ -64,7 +71,7 @@ bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesyst
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes, int& err) {
   while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    const long written = currentCalls->Write(fd, bytes);
     if (written < 0) {
       if (errno == EINTR) continue;
       err = errno;
@@ -77,6 +84,9 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes, int& err) {
 
 }  // namespace
 
+ScopedFileWriteCalls::ScopedFileWriteCalls(FileWriteCalls& calls) : previous_(currentCalls) { currentCalls = &calls; }
+ScopedFileWriteCalls::~ScopedFileWriteCalls() { currentCalls = previous_; }
+
 bool WriteFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes, std::string& error) {
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
   std::string temp = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
@@ -88,11 +98,11 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::span<const st
   int err = 0;
   if (!WriteAll(fd.Get(), bytes, err)) {
     error = Describe("cannot write", temp, err);
-  } else if (::fsync(fd.Get()) != 0) {
+  } else if (currentCalls->Flush(fd.Get()) != 0) {
     error = Describe("cannot flush", temp, errno);
   } else if ((err = fd.Close()) != 0) {
     error = Describe("cannot close", temp, err);
-  } else if (::rename(temp.c_str(), target.c_str()) != 0) {
+  } else if (currentCalls->Rename(temp.c_str(), target.c_str()) != 0) {
     error = Describe("cannot replace", target, errno);
   } else {
     // Make the rename itself durable; the data is already safe if this fails.

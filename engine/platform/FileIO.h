@@ -8,6 +8,29 @@
 
 namespace engine {
 
+// The system calls of WriteFileAtomically that can fail or stop short, each answering as the
+// system call does (-1 with errno on failure). Tests install others to cut a write off after any
+// byte or to fail a flush or a rename.
+class FileWriteCalls {
+ public:
+  virtual ~FileWriteCalls() = default;
+  virtual long Write(int fd, std::span<const std::uint8_t> bytes);
+  virtual int Flush(int fd);
+  virtual int Rename(const char* from, const char* to);
+};
+
+// WriteFileAtomically uses these calls while this lives, the system's before and after.
+class ScopedFileWriteCalls {
+ public:
+  explicit ScopedFileWriteCalls(FileWriteCalls& calls);
+  ~ScopedFileWriteCalls();
+  ScopedFileWriteCalls(const ScopedFileWriteCalls&) = delete;
+  ScopedFileWriteCalls& operator=(const ScopedFileWriteCalls&) = delete;
+
+ private:
+  FileWriteCalls* previous_;
+};
+
 // Writes a temporary file in the target's folder, flushes and fsyncs it, then renames it over the
 // target, so a reader sees either the old file or the whole new one. On failure the target is
 // untouched, the temporary file is removed and error tells why.

@@ -54,7 +54,7 @@ void Canvas::FitScreen() {
   auto* rect = GetComponent<RectTransform>();
   if (!rect) return;
   const float scale = scaleFactor > 0 ? scaleFactor : 1.0f;
-  const glm::vec2 screen(float(Screen::width()), float(Screen::height()));
+  const glm::vec2 screen{float(Screen::width()), float(Screen::height())};
   Transform* t = transform();
   if (t->localScale() != glm::vec3(scale, scale, 1.0f)) t->SetLocalScale(glm::vec3(scale, scale, 1.0f));
   if (rect->anchorMin() != glm::vec2(0.0f)) rect->SetAnchorMin(glm::vec2(0.0f));

@@ -9,14 +9,14 @@ namespace Tolvan {
 
 void LookAtTrigger::IgnoreLookAtTarget(LookAtTarget* lookAtTarget) {
   if (!lookAtTarget) return;
-  if (std::find(_ignoredLookAtTargets.begin(), _ignoredLookAtTargets.end(), lookAtTarget) ==
+  if (std::find(_ignoredLookAtTargets.begin(), _ignoredLookAtTargets.end(), engine::Ref<LookAtTarget>(lookAtTarget)) ==
       _ignoredLookAtTargets.end())
     _ignoredLookAtTargets.emplace_back(lookAtTarget);
 }
 
 void LookAtTrigger::OnEnterEvent(engine::SceneObject* obj) {
   LookAtTarget* target = obj ? obj->GetComponent<LookAtTarget>() : nullptr;
-  if (target && std::find(_ignoredLookAtTargets.begin(), _ignoredLookAtTargets.end(), target) !=
+  if (target && std::find(_ignoredLookAtTargets.begin(), _ignoredLookAtTargets.end(), engine::Ref<LookAtTarget>(target)) !=
                     _ignoredLookAtTargets.end())
     return;
   TriggerAreaObjectsCounter::OnEnterEvent(obj);
