@@ -91,7 +91,17 @@ void BlorinsLevel::Resume() {
 }
 
 PlayerColors* BlorinsLevel::GetPlayerColors() {
-  WorldServer* world = NonPersistentSingleton<GameSession>::Get()->world.get();
+  // Asked while the level is being built: a session is looked for, never made, so that asking
+  // changes nothing in the scene.
+  GameSession* session = nullptr;
+  for (engine::Scene* scene : {sceneObject()->scene(), engine::SceneManager::dontDestroyOnLoadScene()}) {
+    const auto found = scene ? scene->FindComponents<GameSession>(true) : std::vector<GameSession*>{};
+    if (!found.empty()) {
+      session = found.front();
+      break;
+    }
+  }
+  WorldServer* world = session ? session->world.get() : nullptr;
   // The world's colours are an asset of any kind; only a colour set serves.
   return world ? dynamic_cast<PlayerColors*>(world->playerColors.get()) : nullptr;
 }

@@ -112,6 +112,12 @@ TEST_F(InputFxTest, TintModesColourTheLaunchedParticles) {
                                 [&](Trap* t) { return std::vector<Trap::TrapInputFx>{Fx(t, 2, 1, nullptr, c.tint)}; });
     // Colouring as player 2 gives the trap effect material entry 3.
     trap->SetColors(2);
+    engine::LogCapture log;
+    trap->LaunchInputEffect(0, false);
+    trap->LaunchInputEffect(0, false);
+    const bool untinted = c.startColorEntry < 0 && c.tint == Tint::ParticleSystemStartColor;
+    EXPECT_EQ(log.Count("no trap material for control"), untinted ? 1 : 0) << log.Text();
+    trap->KillAllInputEffects();
     trap->LaunchInputEffect(0, false);
     ASSERT_EQ(Launched(trap, 0), 1u);
     auto systems = trap->launchedInputFx()[0][0]->GetComponentsInChildren<engine::ParticleSystem>();

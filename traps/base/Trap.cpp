@@ -124,7 +124,13 @@ void Trap::LaunchInputEffect(int idx, bool loop) {
       PlayerColors* colors = LevelPlayerColors();
       engine::Material* material = colors ? PlayerColors::At(colors->_trapMaterials, _controlId) : nullptr;
       // A control id without a material entry keeps the effect's own colour.
-      if (!material) return;
+      if (!material) {
+        if (!_reportedMissingTint)
+          engine::Debug::LogWarning("[Trap::LaunchInputEffect] " + sceneObject()->name() + ": no trap material for control " +
+                                    std::to_string(_controlId) + "; its effects keep their own colour");
+        _reportedMissingTint = true;
+        return;
+      }
       startColor = material->GetColor("_Color");
     }
     for (engine::ParticleSystem* ps : instance->GetComponentsInChildren<engine::ParticleSystem>()) {

@@ -150,6 +150,8 @@ class Trap : public Platform {
   engine::Ref<LevelSpace> _levelSpace;
   // Launcher indices already reported as out of range.
   std::set<int> _reportedFxIndices;
+  // Set once a start-colour effect found no player material for the control id.
+  bool _reportedMissingTint = false;
   // Set while the combined velocities are summed, so that a loop of combined traps ends.
   bool _summingCombined = false;
 };
