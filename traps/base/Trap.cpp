@@ -100,8 +100,7 @@ void Trap::LaunchInstances(int idx, bool reparent, Colour colour) {
     if (!spaces.empty()) _levelSpace = spaces.front();
   }
   LevelSpace* space = reparent ? _levelSpace.get() : nullptr;
-  // Copied: launching may add anchors' objects elsewhere but never to this list, and a handler
-  // must not see the list reallocated under it.
+  // Copied: the anchors are scene data that the launched effect's own steps could change.
   const std::vector<engine::Ref<engine::Transform>> anchors = fx._transToLaunch;
   for (const auto& anchor : anchors) {
     EffectsManager::TEffectContext context;
