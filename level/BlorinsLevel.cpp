@@ -10,6 +10,7 @@
 #include "level/LevelCommon.h"
 #include "level/LevelConfig.h"
 #include "level/LevelSpace.h"
+#include "traps/base/PlayerColors.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -87,6 +88,22 @@ void BlorinsLevel::Pause() {
 void BlorinsLevel::Resume() {
   levelSpace()->OnGameResumed();
   onGamePauseEvent.Raise(false);
+}
+
+PlayerColors* BlorinsLevel::GetPlayerColors() {
+  // Asked while the level is being built: a session is looked for, never made, so that asking
+  // changes nothing in the scene.
+  GameSession* session = nullptr;
+  for (engine::Scene* scene : {sceneObject()->scene(), engine::SceneManager::dontDestroyOnLoadScene()}) {
+    const auto found = scene ? scene->FindComponents<GameSession>(true) : std::vector<GameSession*>{};
+    if (!found.empty()) {
+      session = found.front();
+      break;
+    }
+  }
+  WorldServer* world = session ? session->world.get() : nullptr;
+  // The world's colours are an asset of any kind; only a colour set serves.
+  return world ? dynamic_cast<PlayerColors*>(world->playerColors.get()) : nullptr;
 }
 
 }  // namespace Tolvan::Blorins::BlorinsWorld
