@@ -39,7 +39,13 @@ class Ref {
   bool operator==(const Ref<U>& other) const {
     return static_cast<const void*>(AsObjectOrNull(get())) == static_cast<const void*>(AsObjectOrNull(other.get()));
   }
-  bool operator==(const T* other) const { return get() == other; }
+  // A template, so that a plain pointer matches exactly instead of competing with the built-in
+  // pointer comparison through the conversion to T*.
+  template <class U>
+    requires std::is_convertible_v<U*, const T*>
+  bool operator==(U* other) const {
+    return get() == other;
+  }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
  private:

@@ -113,8 +113,10 @@ T* SceneObject::GetComponent() const {
 
 template <class T>
 T* SceneObject::GetComponentExact() const {
-  for (auto& c : components_)
-    if (typeid(*c) == typeid(T) && !c->beingDestroyed()) return static_cast<T*>(c.get());
+  for (auto& c : components_) {
+    const Component& component = *c;
+    if (typeid(component) == typeid(T) && !c->beingDestroyed()) return static_cast<T*>(c.get());
+  }
   return nullptr;
 }
 
