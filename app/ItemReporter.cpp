@@ -1,6 +1,7 @@
 #include "app/ItemReporter.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -58,7 +59,7 @@ ItemReporter::ItemReporter(Line line) : line_(std::move(line)) {
     line_("extra time +" + Seconds(seconds) + " s");
   });
   PlayingSubstate::onExtraLifeCatchedEvent.Add(this, [this](Character*, Character* back) {
-    line_("extra life: " + Name(back) + " comes again");
+    line_("extra life: " + Name(back) + " comes in place of the first creature that died");
   });
   PlayingSubstate::onAntivirusConsumedEvent.Add(this, [this](float seconds) {
     line_("antivirus spent: stun " + Seconds(seconds) + " s");

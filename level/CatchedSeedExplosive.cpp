@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Reflector.h"
 #include "engine/math/Rotation.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"

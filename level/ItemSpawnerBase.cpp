@@ -42,6 +42,8 @@ void ItemSpawnerBase::Reflect(engine::Reflector& r) {
   r.Field("spawnDelay", &ItemSpawnerBase::spawnDelay);
 }
 
+ItemBase* ItemSpawnerBase::GetItem() const { return item.get(); }
+
 void ItemSpawnerBase::FindReferences() {
   if (!item) item = GetComponentInChildren<ItemBase>(true);
   if (!collider && item) collider = item->GetComponent<engine::Collider>();

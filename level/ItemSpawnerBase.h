@@ -25,7 +25,7 @@ class ItemSpawnerBase : public engine::Behaviour {
 
   static void Reflect(engine::Reflector& r);
 
-  ItemBase* GetItem() const { return item.get(); }
+  ItemBase* GetItem() const;
   ItemState GetItemState() const { return itemState; }
   void SetMaxTimeToSpawn(float time) { maxTimeToSpawn = time; }
   void SetRespawnTime(float time) { respawnTime = time; }

@@ -85,7 +85,7 @@ void PlayingSubstate::OnItemCatched(ItemBase* item, BlorinInGame* grabber) {
   if (dynamic_cast<ItemSeed*>(item)) {
     SeedsInGameManager* seeds = gameState()->seedsInGameManager();
     engine::SceneObject* carried = seeds ? seeds->GetCatchedSeedToUse(levelConfig()->seedType) : nullptr;
-    StartRoutine(grabber->SeedActivation(carried));
+    StartRoutine(grabber->SeedActivation(engine::Ref<engine::SceneObject>(carried)));
   } else if (auto* powerUp = dynamic_cast<ItemPowerup*>(item)) {
     OnPowerUpCatched(powerUp, grabber);
   }

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Reflector.h"
+#include "engine/math/Math.h"
 #include "framework/core/NonPersistentSingleton.h"
 #include "level/BlorinsLevel.h"
 #include "level/GameState.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/MathCodecs.h"
 #include "engine/data/Reflector.h"
 #include "engine/math/Rotation.h"
 
@@ -46,7 +47,7 @@ void PowerUpTeleportSplineGenerator::Generate() {
     if (engine::Transform* t = point.get()) engine::Object::DestroyImmediate(t->sceneObject());
   // Fewer than two points give no route, and one alone would divide by zero below.
   const int n = std::max(numPointsToGenerateSpline, 2);
-  spline->_pathPoints.assign(static_cast<std::size_t>(n), nullptr);
+  spline->_pathPoints.assign(static_cast<std::size_t>(n), engine::Ref<engine::Transform>());
   const engine::Vector3 from = start->position();
   const engine::Vector3 to = end->position();
   for (int i = 0; i < n; ++i) {

@@ -18,6 +18,7 @@
 namespace itemstest {
 
 using namespace Tolvan::Blorins::BlorinsWorld;
+using Tolvan::NonPersistentSingleton;
 
 // An item level of the game's content loaded with its boot scene; the item events are recorded
 // in the order raised, by the spawner's name, with the game time.

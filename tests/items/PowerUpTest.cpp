@@ -14,6 +14,7 @@
 #include "framework/services/HashBlorins.h"
 #include "level/CatchedItem.h"
 #include "level/ItemParasite.h"
+#include "level/LevelSpace.h"
 #include "level/ItemPowerup.h"
 #include "level/ItemSpawnerParasite.h"
 #include "level/PowerUpAntivirusSpawner.h"
@@ -27,7 +28,7 @@
 namespace itemstest {
 namespace {
 
-using Tolvan::HashBlorins;
+using Tolvan::Blorins::HashBlorins;
 
 class PowerUpTest : public ItemsLevelTest {
  protected:
@@ -86,7 +87,7 @@ TEST_F(PowerUpTest, TheHammerKillsAVirusAndASeedWaitsForIt) {
   EXPECT_EQ(hammer->GetItemState(), ItemState::Catched) << "held while its creature plays";
 
   PlayingSubstate* playing = Playing();
-  playing->StartRoutine(blorin->SeedActivation(TemplateRoot("templates/seed_carried.json")));
+  playing->StartRoutine(blorin->SeedActivation(engine::Ref<engine::SceneObject>(TemplateRoot("templates/seed_carried.json"))));
   EXPECT_TRUE(blorin->seedCatched);
   engine_.RunFrames(3);
   EXPECT_FALSE(blorin->HasSeed()) << "the hands hold the hammer";
@@ -121,9 +122,14 @@ TEST_F(PowerUpTest, ASeedWaitingOnADeadCarrierEndsCleanly) {
   powerUp->prop = TemplateRoot("templates/hammer_prop.json");
   blorin->OnPowerUpHammer(powerUp);
   PlayingSubstate* playing = Playing();
-  playing->StartRoutine(blorin->SeedActivation(TemplateRoot("templates/seed_carried.json")));
-  blorin->currentState()->die(DyingConfig{});
-  ASSERT_TRUE(RunUntil([&] { return First("dead") != nullptr; }, 10.0f));
+  playing->StartRoutine(blorin->SeedActivation(engine::Ref<engine::SceneObject>(TemplateRoot("templates/seed_carried.json"))));
+  // Told every frame: a creature still coming out of its tube does not die yet.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (blorin && blorin->currentState() && !In<Dying>(blorin.get())) blorin->currentState()->die(DyingConfig{});
+        return First("dead") != nullptr;
+      },
+      10.0f));
   EXPECT_FALSE(blorin->HasPowerup());
   EXPECT_FALSE(blorin->HasSeed());
   ASSERT_TRUE(playing->canAddExtraLife());

@@ -6,6 +6,7 @@
 #include "ItemsLevel.h"
 #include "creatures/Dying.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/PositionTracker.h"
 #include "genome/GridShadingController.h"
 #include "level/CatchedItem.h"
@@ -41,6 +42,8 @@ TEST_F(SeedsTest, TheLevelCountsItsSeedsAndSwapsInItsSeedKind) {
 TEST_F(SeedsTest, SeedsAreTakenOnceCarriedHomeAndScored) {
   Load("Items_01");
   ASSERT_TRUE(RunUntilPlaying());
+  EXPECT_EQ(Named<SeedSpawner>("SeedSpawner0")->GetItemState(), ItemState::Ready) << "spawners step during play only";
+  engine_.Step();
   for (const char* name : {"SeedSpawner0", "SeedSpawner1", "SeedSpawner2"})
     EXPECT_EQ(Named<SeedSpawner>(name)->GetItemState(), ItemState::Spawned) << name;
   ASSERT_TRUE(RunUntil([this] { return First("caught SeedSpawner0") != nullptr; }, 30.0f));
