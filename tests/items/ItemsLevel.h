@@ -8,12 +8,16 @@
 #include "creatures/CharacterStates.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/data/AssetDatabase.h"
+#include "engine/data/Template.h"
 #include "framework/core/Timer.h"
 #include "framework/services/EffectsManager.h"
 #include "framework/services/MainSystem.h"
 #include "level/ItemBase.h"
+#include "level/ItemPowerup.h"
 #include "level/ItemSpawnerBase.h"
 #include "level/LevelConfig.h"
+#include "level/LevelSpace.h"
 
 namespace itemstest {
 
@@ -110,6 +114,27 @@ class ItemsLevelTest : public leveltest::ContentLevelTest {
   static bool In(Character* c) {
     CharacterStates* machine = c ? c->states() : nullptr;
     return machine && machine->IsInState<T>();
+  }
+
+  static engine::SceneObject* TemplateRoot(const std::string& path) {
+    auto* made = engine::AssetDatabase::Get().Load<engine::Template>(path);
+    return made ? made->root() : nullptr;
+  }
+  // A spawner of that kind with its power-up, off the creatures' way under the level's content.
+  template <class Spawner, class Item = ItemPowerup>
+  static Spawner* AddSpawner(const std::string& name, ItemType type, float respawnTime) {
+    engine::Transform* content = NonPersistentSingleton<BlorinsLevel>::Get()->levelSpace()->transform();
+    auto* object = engine::SceneObject::Create(name, engine::SceneManager::GetActiveScene());
+    object->transform()->SetParent(content, false);
+    object->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, 40.0f));
+    auto* spawner = object->AddComponent<Spawner>();
+    spawner->itemType = type;
+    spawner->itemState = ItemState::Ready;
+    spawner->respawnTime = respawnTime;
+    auto* itemObject = engine::SceneObject::Create(name + "Item", engine::SceneManager::GetActiveScene());
+    itemObject->transform()->SetParent(object->transform(), false);
+    itemObject->AddComponent<Item>();
+    return spawner;
   }
 
   std::vector<Moment> moments;

@@ -90,4 +90,18 @@ TEST_F(ItemsPlayTest, SeedsAreCountedIntoTheScoreAndTheLevelRecord) {
   EXPECT_TRUE(recorded) << run.save->ToJsonText();
 }
 
+// The pit level: each creature that finds the teleport is carried over, those that find it gone
+// fall, and every fall is made good by an extra life.
+TEST_F(ItemsPlayTest, TheTeleportAndTheExtraLivesBringEveryCreatureHome) {
+  PlayRun run = Play("Items_02");
+  ASSERT_EQ(run.code, blorins::kExitOk) << run.out;
+  const auto teleports = run.With(": item caught TeleportSpawner (teleport) by ");
+  EXPECT_GE(teleports.size(), 2u) << run.out;
+  EXPECT_EQ(run.With(": item used TeleportSpawner (teleport)").size(), teleports.size()) << run.out;
+  const auto dead = run.With(": dead ");
+  ASSERT_GE(dead.size(), 1u) << run.out;
+  EXPECT_EQ(run.With(": extra life: ").size(), dead.size()) << run.out;
+  EXPECT_EQ(run.With("result: won rescued=6/6 dead=0 ").size(), 1u) << run.out;
+}
+
 }  // namespace

@@ -32,26 +32,6 @@ using Tolvan::Blorins::HashBlorins;
 
 class PowerUpTest : public ItemsLevelTest {
  protected:
-  static engine::SceneObject* TemplateRoot(const std::string& path) {
-    auto* made = engine::AssetDatabase::Get().Load<engine::Template>(path);
-    return made ? made->root() : nullptr;
-  }
-  // A spawner of that kind with its power-up, off the creatures' way under the level's content.
-  template <class Spawner, class Item = ItemPowerup>
-  static Spawner* AddSpawner(const std::string& name, ItemType type, float respawnTime) {
-    engine::Transform* content = NonPersistentSingleton<BlorinsLevel>::Get()->levelSpace()->transform();
-    auto* object = engine::SceneObject::Create(name, engine::SceneManager::GetActiveScene());
-    object->transform()->SetParent(content, false);
-    object->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, 40.0f));
-    auto* spawner = object->AddComponent<Spawner>();
-    spawner->itemType = type;
-    spawner->itemState = ItemState::Ready;
-    spawner->respawnTime = respawnTime;
-    auto* itemObject = engine::SceneObject::Create(name + "Item", engine::SceneManager::GetActiveScene());
-    itemObject->transform()->SetParent(object->transform(), false);
-    itemObject->AddComponent<Item>();
-    return spawner;
-  }
   static Virus* FirstVirus() {
     auto found = engine::SceneManager::GetActiveScene()->FindComponents<VirusInGameManager>(true);
     if (found.empty()) return nullptr;
@@ -251,6 +231,40 @@ TEST_F(PowerUpTest, TheTeleportRouteIsLaidOnRequest) {
   }
   EXPECT_NEAR(glm::dot(spline->_pathPoints.back()->forward(), generator->teleportTransform->forward()), 1.0f, 1e-4f);
   EXPECT_GT(spline->length(), 6.0f);
+}
+
+// The pit level: a creature that takes the teleport is carried over the pit; one that finds it
+// gone falls and dies, and the extra life that then shows brings a copy of it back, which comes
+// out of the tube and is rescued in the end.
+TEST_F(PowerUpTest, TheTeleportCarriesOverThePitAndExtraLivesReplaceTheFallen) {
+  Load("Items_02");
+  ASSERT_TRUE(RunUntil([this] { return First("caught TeleportSpawner") != nullptr; }, 40.0f));
+  engine::Ref<BlorinInGame> traveller = First("caught TeleportSpawner")->who;
+  ASSERT_TRUE(traveller);
+  EXPECT_TRUE(In<EnteringTeleport>(traveller.get()));
+  ASSERT_TRUE(RunUntil([&] { return traveller && traveller->transform()->position().x > 9.5f; }, 3.0f));
+  EXPECT_GT(traveller->transform()->position().y, -0.5f) << "over the pit, not in it";
+
+  ASSERT_TRUE(RunUntil([this] { return First("caught ExtraLifeSpawner") != nullptr; }, 40.0f));
+  const Moment* dead = First("dead");
+  ASSERT_NE(dead, nullptr);
+  EXPECT_LT(dead->time, First("caught ExtraLifeSpawner")->time) << "offered only once a creature is dead";
+  EXPECT_FALSE(dead->who) << "the fallen creature's object is gone";
+  const Moment* back = First("resurrected");
+  ASSERT_NE(back, nullptr);
+  engine::Ref<BlorinInGame> copy = back->who;
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->transform()->parent(), Roster()->blorinsParents[0].get()) << "waits to come out";
+
+  ASSERT_TRUE(RunUntilEnd(80.0f));
+  EXPECT_EQ(CurrentSubstate(), "WinGameSubstate");
+  PlayingSubstate* playing = Playing();
+  EXPECT_EQ(playing->_numRescuedBlorins, playing->_numTotalBlorins);
+  EXPECT_EQ(playing->_numDeadBlorins, 0) << "each death was made good";
+  bool copyRescued = false;
+  for (const Moment& m : moments)
+    if (m.what == "rescued" && m.who.get() == copy.get()) copyRescued = true;
+  EXPECT_TRUE(copyRescued);
 }
 
 }  // namespace
