@@ -572,11 +572,11 @@ class LevelReporter {
     GameState* state = playing ? playing->gameState() : nullptr;
     const Timer* timer = state ? state->levelTimer() : nullptr;
     result_ = SoundAndEffects();
+    result_ += ItemReporter::Summary() + "\n";
     result_ += "score parts: blorins=" + std::to_string(score.blorins) + " seeds=" + std::to_string(score.seeds) +
               " killedViruses=" + std::to_string(score.killedViruses) + " perfect=" + std::to_string(score.perfect) +
               " extraSeconds=" + std::to_string(score.extraSeconds) +
               " played=" + (timer ? ExactText(timer->timeAccumulator) : std::string("?")) + " s\n";
-    result_ += ItemReporter::Summary() + "\n";
     result_ += std::string("result: ") + (won ? "won" : "lost") + " rescued=" +
               std::to_string(playing ? playing->_numRescuedBlorins : 0) + "/" +
               std::to_string(playing ? playing->_numTotalBlorins : 0) +
