@@ -62,7 +62,7 @@ const GoldenRun kRuns[] = {
     {"Virus_03", "", "0140301a27c3f92cbfc1624147c2deda37f66d3996db3e0df820d7d8287a812f", "fc454db00202f7652adfa5b2480bd96ea35198097621a3cad6529eeb58bec8fe"},
     {"Virus_04", "", "cf2d941dc2a8de9e03e7e12ed308a442421f72e832a0c9e38a1e970b9296012e", "fc454db00202f7652adfa5b2480bd96ea35198097621a3cad6529eeb58bec8fe"},
     {"Items_01", "", "525dc20a2e0465cd9f28377af2da9db2480e9cb50905c1f44da2bf6a31d69907", "adcaf4abe8c6c48dfd254280bd9e67ba2885ff06cf284bc200756ac98bf5806a"},
-    {"Items_02", "", "96a30afd48b86b55d67fe99b944e903ddaa9735739086ede1b7185877e8fd4f1", "0dce128517f6a67700da28565dcf97fa55a3bbe57bae7859ca05e8a5482f3090"},
+    {"Items_02", "", "928dac63828b6d672b7e3cd40eaacd2e1f24c155b9d969caf232a33614016625", "0dce128517f6a67700da28565dcf97fa55a3bbe57bae7859ca05e8a5482f3090"},
 };
 
 class GoldenRunTest : public testing::TestWithParam<GoldenRun> {};

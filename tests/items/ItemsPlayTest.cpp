@@ -90,11 +90,12 @@ TEST_F(ItemsPlayTest, SeedsAreCountedIntoTheScoreAndTheLevelRecord) {
   EXPECT_TRUE(recorded) << run.save->ToJsonText();
 }
 
-// The pit level: each creature that finds the teleport is carried over, those that find it gone
-// fall, and every fall is made good by an extra life.
+// The pit level: the first creature takes the extra speed, each creature that finds the teleport
+// is carried over, those that find it gone fall, and every fall is made good by an extra life.
 TEST_F(ItemsPlayTest, TheTeleportAndTheExtraLivesBringEveryCreatureHome) {
   PlayRun run = Play("Items_02");
   ASSERT_EQ(run.code, blorins::kExitOk) << run.out;
+  EXPECT_EQ(run.With(": item caught SpeedSpawner (extra speed) by ").size(), 1u) << run.out;
   const auto teleports = run.With(": item caught TeleportSpawner (teleport) by ");
   EXPECT_GE(teleports.size(), 2u) << run.out;
   EXPECT_EQ(run.With(": item used TeleportSpawner (teleport)").size(), teleports.size()) << run.out;
