@@ -39,6 +39,13 @@ class PowerUpTest : public ItemsLevelTest {
       if (v) return v;
     return nullptr;
   }
+  static PowerUpHammerSpawner* AddHammer() {
+    auto* hammer = AddSpawner<PowerUpHammerSpawner>("HammerSpawner", ItemType::Grab, 2.0f);
+    auto* powerUp = dynamic_cast<ItemPowerup*>(hammer->GetComponentInChildren<ItemBase>(true));
+    powerUp->powerUpType = PowerUpType::Hammer;
+    powerUp->prop = TemplateRoot("templates/hammer_prop.json");
+    return hammer;
+  }
   bool RunUntilSpawned() {
     return RunUntil([] { return FirstSpawned() != nullptr; }, 40.0f);
   }
@@ -50,10 +57,7 @@ TEST_F(PowerUpTest, TheHammerKillsAVirusAndASeedWaitsForIt) {
   Load("Virus_01");
   ASSERT_TRUE(RunUntilSpawned());
   BlorinInGame* blorin = FirstSpawned();
-  auto* hammer = AddSpawner<PowerUpHammerSpawner>("HammerSpawner", ItemType::Grab, 2.0f);
-  auto* powerUp = dynamic_cast<ItemPowerup*>(hammer->GetComponentInChildren<ItemBase>(true));
-  powerUp->powerUpType = PowerUpType::Hammer;
-  powerUp->prop = TemplateRoot("templates/hammer_prop.json");
+  auto* hammer = AddHammer();
   engine_.Step();
   ASSERT_EQ(hammer->GetItemState(), ItemState::Spawned) << "a virus lives";
   hammer->ItemCatch(blorin);
@@ -96,10 +100,8 @@ TEST_F(PowerUpTest, ASeedWaitingOnADeadCarrierEndsCleanly) {
   Load("Virus_01");
   ASSERT_TRUE(RunUntilSpawned());
   engine::Ref<BlorinInGame> blorin(FirstSpawned());
-  auto* hammer = AddSpawner<PowerUpHammerSpawner>("HammerSpawner", ItemType::Grab, 2.0f);
+  auto* hammer = AddHammer();
   auto* powerUp = dynamic_cast<ItemPowerup*>(hammer->GetComponentInChildren<ItemBase>(true));
-  powerUp->powerUpType = PowerUpType::Hammer;
-  powerUp->prop = TemplateRoot("templates/hammer_prop.json");
   blorin->OnPowerUpHammer(powerUp);
   PlayingSubstate* playing = Playing();
   playing->StartRoutine(blorin->SeedActivation(engine::Ref<engine::SceneObject>(TemplateRoot("templates/seed_carried.json"))));

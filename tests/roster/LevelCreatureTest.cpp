@@ -267,7 +267,7 @@ TEST_F(LevelCreature, SeedCarriedInBothHandsFollowsTheHandsBone) {
   ASSERT_NE(b, nullptr);
   ASSERT_TRUE(RunUntilWalking(b));
   // The creature's model carries the bone.
-  engine::Transform* bone = ExtTransform::FindChildRecursively(b->transform(), "DLink Both Hands");
+  engine::Transform* bone = Tolvan::ExtTransform::FindChildRecursively(b->transform(), "DLink Both Hands");
   ASSERT_NE(bone, nullptr);
   engine::SceneObject* seedTemplate = SeedTemplate();
 
