@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "ItemsLevel.h"
@@ -14,6 +15,7 @@ struct SpawnCase {
   float spawnDelay;
   // Seconds of play before the item shows.
   float shows;
+  friend void PrintTo(const SpawnCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ItemSpawnerTimes : public ItemsLevelTest, public ::testing::WithParamInterface<SpawnCase> {};
@@ -45,6 +47,7 @@ struct RespawnCase {
   float respawnTime;
   ItemState afterCatch;
   bool showsAgain;
+  friend void PrintTo(const RespawnCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ItemSpawnerRespawn : public ItemsLevelTest, public ::testing::WithParamInterface<RespawnCase> {};
