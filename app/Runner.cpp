@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "app/InputScript.h"
+#include "app/ItemReporter.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Core.h"
 #include "engine/data/AssetDatabase.h"
@@ -517,6 +518,7 @@ class LevelReporter {
 
   // Substates switch inside the level's own calls; one look a frame tells every change.
   void AfterFrame() {
+    items_.AfterFrame();
     GameSubstates* substates = Substates();
     GameSubstate* current = substates ? substates->currentSubstate.get() : nullptr;
     if (current != lastSubstate_.get()) {
@@ -570,6 +572,7 @@ class LevelReporter {
     GameState* state = playing ? playing->gameState() : nullptr;
     const Timer* timer = state ? state->levelTimer() : nullptr;
     result_ = SoundAndEffects();
+    result_ += ItemReporter::Summary() + "\n";
     result_ += "score parts: blorins=" + std::to_string(score.blorins) + " seeds=" + std::to_string(score.seeds) +
               " killedViruses=" + std::to_string(score.killedViruses) + " perfect=" + std::to_string(score.perfect) +
               " extraSeconds=" + std::to_string(score.extraSeconds) +
@@ -597,6 +600,7 @@ class LevelReporter {
 
   std::ostream& out_;
   const long& frame_;
+  ItemReporter items_{[this](const std::string& what) { Line(what); }};
   engine::Ref<GameSubstate> lastSubstate_;
   bool levelLoaded_ = false;
   bool finished_ = false;

@@ -18,7 +18,7 @@ class Asset : public Object {
   }
 
  private:
-  void DestroyNow() override {}
+  void EngineDestroyNow() override {}
   std::string path_;
   std::string name_;
 };
