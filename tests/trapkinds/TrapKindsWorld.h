@@ -100,7 +100,9 @@ struct Creature {
 
 // A creature standing at `position`, with a rigid body and capsule, a machine whose current state
 // records its events (and whose jumping slot holds a second such state), and a floor sensor
-// switched off that reports `grounded`; with a path follower when asked.
+// switched off that reports `grounded`; with a path follower when asked. `Body` is the creature's
+// kind: a plain creature, a Blorin or a virus.
+template <class Body = Character>
 inline Creature MakeCreature(const std::string& name, const Vector3& position, bool grounded = true,
                              bool withPathFinder = false) {
   Creature c;
@@ -117,7 +119,7 @@ inline Creature MakeCreature(const std::string& name, const Vector3& position, b
   c.floor->_hasFloor = grounded;
   // Before the body, which looks its collaborators up once.
   if (withPathFinder) c.pathFinder = root->AddComponent<PathFinder>();
-  c.character = root->AddComponent<Character>();
+  c.character = root->AddComponent<Body>();
   auto* machineObject = engine::SceneObject::Create("States", root->transform());
   c.states = machineObject->AddComponent<CharacterStates>();
   c.states->character = c.character;

@@ -4,6 +4,7 @@
 #include "creatures/CharacterState.h"
 #include "creatures/CharacterStates.h"
 #include "creatures/WayPoint.h"
+#include "engine/core/Time.h"
 #include "engine/data/Reflector.h"
 #include "engine/math/Rotation.h"
 #include "engine/math/VectorMath.h"
@@ -55,6 +56,13 @@ void TrapArrow::OnTapChanged(const MsgEvtTapChanged& data) {
 void TrapArrow::OnSwipeMoved(const MsgEvtSwipeMoved& data) {
   SetActiveDirection(data.direction);
   LaunchInputEffect();
+}
+
+void TrapArrow::LaunchInputEffect() {
+  const float now = engine::Time::time();
+  if (now - lastInputEffectTime < EFFECT_RETRIGGER_DELAY) return;
+  Trap::LaunchInputEffect(0, false);
+  lastInputEffectTime = now;
 }
 
 void TrapArrow::SetActiveDirection(int directionIndex) {
