@@ -89,6 +89,15 @@ TEST_F(InputScriptTest, BadLinesStopTheRunWithTheirLineNumber) {
       {"5 key 9999 down\n", "play", "CODE must be a whole number from 1 to 509", 1},
       {"5 axis Throttle 1\n", "play", "no input axis named 'Throttle'", 1},
       {"5 tap 0\n", "run", "tap needs a level: it is for play", 1},
+      {"5 swipe 0\n", "play", "expected FRAME swipe CONTROL DIRECTION", 1},
+      {"5 swipe 0 4\n", "play", "DIRECTION must be a whole number from 0 to 3", 1},
+      {"5 swipe 0 1\n", "run", "swipe needs a level: it is for play", 1},
+      {"5 spin 0 1\n", "play", "expected FRAME spin CONTROL DELTA FRAMES", 1},
+      {"5 spin -1 1 3\n", "play", "CONTROL must be a whole number from 0", 1},
+      {"5 spin 0 fast 3\n", "play", "DELTA must be a number", 1},
+      {"5 spin 0 inf 3\n", "play", "DELTA must be a finite number, not 'inf'", 1},
+      {"5 spin 0 2 0\n", "play", "FRAMES must be a whole number from 1", 1},
+      {"5 spin 0 2 3\n", "run", "spin needs a level: it is for play", 1},
   };
   for (const Case& c : cases) {
     const std::string path = Write(c.script);
