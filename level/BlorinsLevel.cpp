@@ -10,6 +10,7 @@
 #include "level/LevelCommon.h"
 #include "level/LevelConfig.h"
 #include "level/LevelSpace.h"
+#include "traps/base/PlayerColors.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -87,6 +88,12 @@ void BlorinsLevel::Pause() {
 void BlorinsLevel::Resume() {
   levelSpace()->OnGameResumed();
   onGamePauseEvent.Raise(false);
+}
+
+PlayerColors* BlorinsLevel::GetPlayerColors() {
+  WorldServer* world = NonPersistentSingleton<GameSession>::Get()->world.get();
+  // The world's colours are an asset of any kind; only a colour set serves.
+  return world ? dynamic_cast<PlayerColors*>(world->playerColors.get()) : nullptr;
 }
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -8,6 +8,8 @@ namespace engine {
 class Transform;
 }
 
+class PlayerColors;
+
 namespace Tolvan::Blorins::BlorinsWorld {
 
 class BlorinInGame;
@@ -50,6 +52,8 @@ class BlorinsLevel : public NonPersistentSingleton<BlorinsLevel> {
   void LevelFinished(bool playerWon);
   virtual void Pause();
   void Resume();
+  // The player colours of the session's world; none when the world has none.
+  PlayerColors* GetPlayerColors();
 
  protected:
   // Builds the level, then tells the listeners that it is loaded.

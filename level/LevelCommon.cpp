@@ -48,6 +48,11 @@ void LevelCommon::Pause() {
   if (GameSubstate* current = gameState()->gameSubstates()->currentSubstate.get()) current->TimeFasterEvent(false);
 }
 
+PlayerColors* LevelCommon::GetPlayerColors() {
+  BlorinsLevel* level = blorinsLevel();
+  return level ? level->GetPlayerColors() : nullptr;
+}
+
 engine::SceneObject* LevelCommon::mainCamera() {
   if (!_mainCamera) _mainCamera = FindMainCamera();
   return _mainCamera.get();

@@ -5,6 +5,8 @@
 #include "engine/core/Transform.h"
 #include "framework/core/CompGetter.h"
 
+class PlayerColors;
+
 namespace Tolvan::Blorins::BlorinsWorld {
 
 class BlorinInGame;
@@ -32,6 +34,8 @@ class LevelCommon : public engine::Behaviour {
   void LosingLevel(engine::Transform* lastBlorinTrans);
   // Ends double speed through the current substate.
   void Pause();
+  // The level object's player colours.
+  PlayerColors* GetPlayerColors();
 
   // Among this object and its ancestors.
   BlorinsLevel* blorinsLevel();

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "TrapKindsWorld.h"
+#include "level/BlorinInGame.h"
+#include "level/PlayingSubstate.h"
 #include "traps/jump/JumpBlock.h"
 
 namespace trapkinds {
@@ -23,9 +25,10 @@ class JumpBlockTest : public ::testing::Test {
     });
   }
   // A creature that walks into the zone, facing `facing`.
+  template <class CreatureType = Character>
   Creature Arrive(const std::string& name, const Vector3& facing = {0, 0, 1}, bool grounded = true,
                   const Vector3& at = {0, 0, 0}) {
-    Creature c = MakeCreature(name, at + Vector3(0, 0, -20), grounded);
+    Creature c = MakeCreature<CreatureType>(name, at + Vector3(0, 0, -20), grounded);
     c.Face(facing);
     c.character->transform()->SetPosition(at);
     return c;
@@ -125,6 +128,50 @@ TEST_F(JumpBlockTest, ObjectsThatAreNotCreaturesAreNotListed) {
   crate->AddComponent<engine::BoxCollider>();
   engine.RunFrames(2);
   EXPECT_TRUE(block->blorinsInside().empty());
+}
+
+TEST_F(JumpBlockTest, AJumperThatDiesLeavesTheBlockAndSwitchesItBackOn) {
+  block->_inactiveWhileJump = true;
+  Creature jumper = Arrive<BlorinInGame>("Jumper");
+  engine.RunFrames(2);
+  ASSERT_EQ(block->jumpers().size(), 1u);
+  EXPECT_FALSE(block->enabled());
+  PlayingSubstate::onBlorinDeadEvent.Raise(static_cast<BlorinInGame*>(jumper.character));
+  EXPECT_TRUE(block->jumpers().empty());
+  EXPECT_TRUE(block->enabled());
+}
+
+TEST_F(JumpBlockTest, ACreatureThatDiesOrIsRescuedLeavesBothLists) {
+  struct Case {
+    const char* name;
+    bool dies;
+    // Whether the block was off and in neither list the creature was: then it stays off.
+    bool listed;
+    bool enabledAfter;
+  };
+  const Case cases[] = {
+      {"dead inside", true, true, true},
+      {"rescued inside", false, true, false},
+      {"dead elsewhere", true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Creature waiting = Arrive<BlorinInGame>(c.name, {0, 0, 1}, false, c.listed ? Vector3(0, 0, 0) : Vector3(50, 0, 0));
+    engine.RunFrames(2);
+    ASSERT_EQ(block->blorinsInside().size(), c.listed ? 1u : 0u);
+    block->SetEnabled(false);
+    auto* blorin = static_cast<BlorinInGame*>(waiting.character);
+    if (c.dies)
+      PlayingSubstate::onBlorinDeadEvent.Raise(blorin);
+    else
+      PlayingSubstate::onBlorinRescuedEvent.Raise(1, blorin);
+    EXPECT_TRUE(block->blorinsInside().empty());
+    EXPECT_EQ(block->enabled(), c.enabledAfter);
+    engine::Object::Destroy(waiting.character->sceneObject());
+    engine.RunFrames(2);
+    block->SetEnabled(true);
+  }
+  EXPECT_EQ(JumpBlock::minForwardMagnitude, 0.5f);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "TrapKindsWorld.h"
 #include "framework/core/ExtRigidBody.h"
+#include "level/BlorinInGame.h"
+#include "level/PlayingSubstate.h"
 #include "traps/jump/LandingBlock.h"
 
 namespace trapkinds {
@@ -19,8 +21,9 @@ class LandingBlockTest : public ::testing::Test {
   }
   // A creature over nothing, with a no-gravity flight state that is not running, that moves
   // into the volume at `velocity`.
+  template <class CreatureType = Character>
   Creature Airborne(const std::string& name, const Vector3& velocity) {
-    Creature c = MakeCreature(name, {0, 20, 0}, false);
+    Creature c = MakeCreature<CreatureType>(name, {0, 20, 0}, false);
     c.floor->_noRaysHittingFloor = true;
     auto* flightObject = engine::SceneObject::Create("Flight", c.states->transform());
     flightObject->SetActive(false);
@@ -80,6 +83,25 @@ TEST_F(LandingBlockTest, LeavingTheVolumeUnlistsACreature) {
   rising.character->transform()->SetPosition({0, 30, 0});
   engine.RunFrames(2);
   EXPECT_TRUE(block->characters.empty());
+}
+
+// A creature that dies or is rescued inside leaves the list at once, every entry of it.
+TEST_F(LandingBlockTest, ADeadOrRescuedCreatureLeavesTheListEntirely) {
+  for (const bool dies : {true, false}) {
+    SCOPED_TRACE(dies ? "dies" : "rescued");
+    Creature rising = Airborne<BlorinInGame>("Rising", {0, 1, 0});
+    engine.Step();
+    auto* blorin = static_cast<BlorinInGame*>(rising.character);
+    block->characters.emplace_back(blorin);
+    ASSERT_EQ(block->characters.size(), 2u);
+    if (dies)
+      PlayingSubstate::onBlorinDeadEvent.Raise(blorin);
+    else
+      PlayingSubstate::onBlorinRescuedEvent.Raise(1, blorin);
+    EXPECT_TRUE(block->characters.empty());
+    engine::Object::Destroy(rising.character->sceneObject());
+    engine.Step();
+  }
 }
 
 }  // namespace

@@ -100,9 +100,8 @@ struct Creature {
 
 // A creature standing at `position`, with a rigid body and capsule, a machine whose current state
 // records its events (and whose jumping slot holds a second such state), and a floor sensor
-// switched off that reports `grounded`; with a path follower when asked. `Body` is the creature's
-// kind: a plain creature, a Blorin or a virus.
-template <class Body = Character>
+// switched off that reports `grounded`; with a path follower when asked.
+template <class CreatureType = Character>
 inline Creature MakeCreature(const std::string& name, const Vector3& position, bool grounded = true,
                              bool withPathFinder = false) {
   Creature c;
@@ -119,7 +118,7 @@ inline Creature MakeCreature(const std::string& name, const Vector3& position, b
   c.floor->_hasFloor = grounded;
   // Before the body, which looks its collaborators up once.
   if (withPathFinder) c.pathFinder = root->AddComponent<PathFinder>();
-  c.character = root->AddComponent<Body>();
+  c.character = root->AddComponent<CreatureType>();
   auto* machineObject = engine::SceneObject::Create("States", root->transform());
   c.states = machineObject->AddComponent<CharacterStates>();
   c.states->character = c.character;

@@ -1,22 +1,29 @@
 #pragma once
 #include <cstdint>
+#include <set>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
+#include "engine/render/Material.h"
 #include "traps/base/MsgEvt.h"
 #include "traps/base/Platform.h"
 #include "traps/base/WidgetType.h"
 
 namespace engine {
 class Reflector;
-}
+class Renderer;
+}  // namespace engine
+
+class PlayerColors;
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
 class Character;
+class LevelSpace;
 
 // A mechanism the player drives: a platform that belongs to one control, names the widget kind
 // that drives it, carries the velocity of its combined traps and launches input effects. The
@@ -34,6 +41,8 @@ class Trap : public Platform {
     engine::Ref<engine::SceneObject> _launcher;
     // One instance is launched at each.
     std::vector<engine::Ref<engine::Transform>> _transToLaunch;
+    // The effect's sound; none for a silent effect.
+    engine::Ref<engine::AudioClip> _sfx;
     TintMode _tintMode = TintMode::ParticleSystemMaterial;
   };
 
@@ -80,8 +89,32 @@ class Trap : public Platform {
   void SetTrapEnabled(bool b) { trapEnabled = b; }
   bool GetLaunchSfx() const { return _launchSfx; }
   void SetLaunchSfx(bool launchSfx) { _launchSfx = launchSfx; }
+  void SetInputEffectMaterial(engine::Material* newMaterial) { inputEffectMaterial = newMaterial; }
+  engine::Material* GetInputEffectMaterial() const { return inputEffectMaterial.get(); }
+
+  // Launches input effect idx at each of its anchors, coloured by its tint mode, and plays its
+  // sound (a looping one only when it is not playing already). An index outside the launcher
+  // list launches nothing and is reported once.
+  void LaunchInputEffect(int idx, bool loop);
+  // Ends the launched instances of effect idx and stops its sound.
+  void KillInputEffect(int idx);
+  void KillAllInputEffects();
+  // The particle half of an input effect: no re-parenting, every instance's own particle system
+  // takes the effect material whatever the tint mode, no sound.
+  void LaunchParticleEffect(int idx);
+  // The sound half, whether or not the trap's sounds were silenced.
+  void LaunchAudioEffect(int idx, bool loop);
   // True while input effect idx has launched instances that were not killed.
   bool IsInputFxLaunched(int idx) const;
+  // Colours the trap's meshes and effects as player colorIndex, from the level's colours.
+  void SetColors(int colorIndex);
+  // The level's player colours, through the scene's control registry; none outside a level.
+  PlayerColors* LevelPlayerColors() const;
+  // Gives a renderer's trap materials the player's: names starting "trap_lighter" take `lighter`,
+  // then "trap_darker" `darker`, then "trap" `base`. Empty slots, and materials the player has
+  // none for, stay as they are.
+  static void ReplaceTrapMaterials(engine::Renderer& renderer, engine::Material* base, engine::Material* lighter,
+                                   engine::Material* darker);
   const std::vector<std::vector<engine::Ref<engine::SceneObject>>>& launchedInputFx() const {
     return _launchedInputFx;
   }
@@ -103,7 +136,20 @@ class Trap : public Platform {
   std::vector<std::vector<engine::Ref<engine::SceneObject>>> _launchedInputFx;
 
  private:
+  // False, reporting the index the first time, when idx names no launcher.
+  bool CheckFxIndex(int idx, const char* operation);
+  // One launch of effect idx at each anchor; each instance is recorded in its list.
+  template <class Colour>
+  void LaunchInstances(int idx, bool reparent, Colour colour);
+  void PlaySound(const TrapInputFx& fx, bool loop);
+
   bool trapEnabled = true;
+  // Given to particle effects of tint mode ParticleSystemMaterial.
+  engine::Ref<engine::Material> inputEffectMaterial;
+  // The level's content root, whose effect-instances object holds the launched effects.
+  engine::Ref<LevelSpace> _levelSpace;
+  // Launcher indices already reported as out of range.
+  std::set<int> _reportedFxIndices;
   // Set while the combined velocities are summed, so that a loop of combined traps ends.
   bool _summingCombined = false;
 };

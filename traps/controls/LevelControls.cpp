@@ -12,6 +12,7 @@
 #include "level/GameState.h"
 #include "level/GameSubstates.h"
 #include "level/LevelCommon.h"
+#include "traps/base/PlayerColors.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -54,7 +55,16 @@ PlayerControl* AddControlFor(engine::SceneObject* object, WidgetType type) {
 
 void LevelControls::Reflect(engine::Reflector& r) { r.Field("makePair", &LevelControls::makePair); }
 
-void LevelControls::Init() { CreateControls(); }
+void LevelControls::Init() {
+  // Looked up while the registry's object is active; it is switched off when the level ends.
+  _levelCommon.GetInParent(this);
+  CreateControls();
+}
+
+PlayerColors* LevelControls::GetPlayerColors() {
+  LevelCommon* common = _levelCommon.GetInParent(this);
+  return common ? common->GetPlayerColors() : nullptr;
+}
 
 void LevelControls::EndLevel() { playerControlsMap.clear(); }
 
@@ -112,8 +122,24 @@ void LevelControls::TakeControls(DeviceConnection& deviceConnection, int qty) {
     playerControlsMap[static_cast<int32_t>(index)] = control;
     deviceConnection.roles.push_back({static_cast<int16_t>(index), control->type});
     if (deviceConnection.roles.size() > 2) deviceConnection.roles.erase(deviceConnection.roles.begin());
+    SetTrapColors(deviceConnection, *control);
     ++taken;
   }
+}
+
+void LevelControls::SetTrapColors(const DeviceConnection& deviceConnection, PlayerControl& control) {
+  PlayerColors* colors = GetPlayerColors();
+  if (!colors) {
+    engine::Debug::LogWarning("[LevelControls::SetTrapColors] the level has no player colours; " +
+                              control.sceneObject()->name() + " keeps its scene materials");
+    return;
+  }
+  const int entry = deviceConnection.playerIndex + 1;
+  control.trapMaterial = PlayerColors::At(colors->_trapMaterials, entry);
+  control.trapLighterMaterial = PlayerColors::At(colors->_trapLighterMaterials, entry);
+  control.trapDarkerMaterial = PlayerColors::At(colors->_trapDarkerMaterials, entry);
+  control.trapEffectMaterial = PlayerColors::At(colors->_trapEffectMaterials, entry);
+  control.SetColors();
 }
 
 bool LevelControls::MustProcessInput() {

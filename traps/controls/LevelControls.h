@@ -5,6 +5,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "framework/core/CompGetter.h"
+#include "level/LevelCommon.h"
 #include "traps/base/MsgEvt.h"
 #include "traps/base/Trap.h"
 #include "traps/controls/DeviceConnection.h"
@@ -13,6 +15,8 @@
 namespace engine {
 class Reflector;
 }
+
+class PlayerColors;
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -43,6 +47,9 @@ class LevelControls : public engine::Behaviour {
   void OnSwipeMoved(const MsgEvtSwipeMoved& data);
   void OnGyroToggleChanged(const MsgEvtGyroToggleChanged& data);
   void Pause() {}
+  // The level's player colours; none when the registry is not under a level's common services
+  // or the session's world has none.
+  PlayerColors* GetPlayerColors();
 
   // The controls in ascending control-id order; a control's position here is its index.
   std::vector<engine::Ref<PlayerControl>> playerControls;
@@ -57,10 +64,14 @@ class LevelControls : public engine::Behaviour {
   std::map<int32_t, engine::Ref<PlayerControl>> playerControlsMap;
   // Every trap found at set-up.
   std::vector<engine::Ref<Trap>> traps;
+  // The level's common services, looked up in the parents once.
+  Tolvan::CompGetter<LevelCommon> _levelCommon;
 
  private:
   // Moves each filled slot into the first empty one before it and drops the empty tail.
   void CleanPlayerControls();
+  // The control takes the player's materials (entry playerIndex + 1) and colours its traps.
+  void SetTrapColors(const DeviceConnection& deviceConnection, PlayerControl& control);
   // The taken control at the record's index, or none.
   PlayerControl* ControlFor(const MsgEvt& data) const;
 };

@@ -3,6 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 #include "traps/base/MsgEvt.h"
 #include "traps/base/Trap.h"
 #include "traps/base/WidgetType.h"
@@ -24,13 +25,22 @@ class PlayerControl : public engine::Behaviour {
   virtual void OnSwipeMoved(const MsgEvtSwipeMoved& data);
   virtual void OnGyroToggleChanged(const MsgEvtGyroToggleChanged& data);
 
+  // Gives every trap of the control the player's materials: its meshes' trap materials (not
+  // those of traps nested below it, which take their own control's) and its effect material.
+  void SetColors();
+
   // In the order they were found.
   std::vector<engine::Ref<Trap>> traps;
   WidgetType type = WidgetType::Unassigned;
+  // The player's materials, set when the control is handed out.
+  engine::Ref<engine::Material> trapMaterial;
+  engine::Ref<engine::Material> trapLighterMaterial;
+  engine::Ref<engine::Material> trapDarkerMaterial;
+  engine::Ref<engine::Material> trapEffectMaterial;
 
  protected:
-  // Sound de-duplication: traps of one control that launch the same sounds at the same time play
-  // them once, from the first of them.
+  // Sound de-duplication: a trap whose launchers carry, position by position, the clips of an
+  // earlier kept trap is silenced, so that traps launching the same sounds together play them once.
   void Start() override;
 
   // Every trap still alive gets the record.
@@ -41,6 +51,7 @@ class PlayerControl : public engine::Behaviour {
   }
 };
 
+// Each trap shows effect 0 while the spring is pulled and effect 1 when it is let go.
 class SlideControl : public PlayerControl {
   ENGINE_TYPE(SlideControl, PlayerControl)
   void OnSpringManipulated(const MsgEvtSpringManipulated& data) override;
@@ -52,9 +63,12 @@ class TapControl : public PlayerControl {
   void OnTapChanged(const MsgEvtTapChanged& data) override;
 };
 
-// Drops wheel records while its own object is inactive.
+// Drops wheel records while its own object is inactive. While the wheel is held and turned by
+// more than the threshold, each trap loops the effect of the turning sense (0 for negative, 1 for
+// positive); otherwise their effects end.
 class SpinControl : public PlayerControl {
   ENGINE_TYPE(SpinControl, PlayerControl)
+  static constexpr float _inputEffectThreshold = 0.1f;
   void OnWheelSpun(const MsgEvtWheelSpun& data) override;
 };
 

@@ -9,6 +9,8 @@
 #include "engine/math/VectorMath.h"
 #include "engine/physics/Collider.h"
 #include "framework/core/TriggerEventsDetector.h"
+#include "level/BlorinInGame.h"
+#include "level/PlayingSubstate.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -30,7 +32,31 @@ void JumpBlock::Awake() {
   _relay->onTriggerExitEvent.Add(this, &JumpBlock::OnTriggerExited);
 }
 
+void JumpBlock::Start() {
+  engine::Behaviour::Start();
+  PlayingSubstate::onBlorinDeadEvent.Add(this, &JumpBlock::OnBlorinDead);
+  PlayingSubstate::onBlorinRescuedEvent.Add(this, &JumpBlock::OnBlorinRescued);
+}
+
+bool JumpBlock::Forget(const Character* character) {
+  if (!character) return false;
+  const engine::Transform* t = character->transform();
+  const size_t before = _blorinsInside.size() + jumpingBlorins.size();
+  std::erase_if(_blorinsInside, [t](const engine::Ref<engine::Transform>& inside) { return inside.get() == t; });
+  std::erase_if(jumpingBlorins, [character](const engine::Ref<Character>& c) { return c.get() == character; });
+  return _blorinsInside.size() + jumpingBlorins.size() != before;
+}
+
+void JumpBlock::OnBlorinDead(BlorinInGame* blorin) {
+  if (Forget(blorin)) SetEnabled(true);
+}
+
+void JumpBlock::OnBlorinRescued(int32_t, BlorinInGame* blorin) { Forget(blorin); }
+
 void JumpBlock::OnDestroy() {
+  // The events outlive the scene.
+  PlayingSubstate::onBlorinDeadEvent.Remove(this, &JumpBlock::OnBlorinDead);
+  PlayingSubstate::onBlorinRescuedEvent.Remove(this, &JumpBlock::OnBlorinRescued);
   if (_relay) {
     _relay->onTriggerEnterEvent.Remove(this, &JumpBlock::OnTriggerEntered);
     _relay->onTriggerExitEvent.Remove(this, &JumpBlock::OnTriggerExited);
@@ -88,6 +114,8 @@ void JumpBlock::Update() {
       continue;
     }
     _blorinsInside.erase(_blorinsInside.begin() + static_cast<std::ptrdiff_t>(i));
+    std::erase_if(jumpingBlorins, [](const engine::Ref<Character>& c) { return !c; });
+    jumpingBlorins.emplace_back(character);
     onBlorinJumpEvent.Raise(this, inside);
     SetEnabled(!_inactiveWhileJump);
   }

@@ -19,6 +19,7 @@ class TriggerEventsDetector;
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
+class BlorinInGame;
 class Character;
 
 // A trigger volume that makes every grounded creature inside it jump to a landing point,
@@ -28,6 +29,7 @@ class JumpBlock : public engine::Behaviour {
   ENGINE_TYPE(JumpBlock, engine::Behaviour)
 
   enum class JumpDirection : int32_t { Any = 0, TowardsTarget = 1 };
+  static constexpr float minForwardMagnitude = 0.5f;
   using OnBlorinJumpDelegate = engine::Event<JumpBlock*, engine::Transform*>;
 
   static void Reflect(engine::Reflector& r);
@@ -44,11 +46,15 @@ class JumpBlock : public engine::Behaviour {
 
   // The creatures inside, in order of entry.
   const std::vector<engine::Ref<engine::Transform>>& blorinsInside() const { return _blorinsInside; }
+  // The creatures that jumped from this block.
+  const std::vector<engine::Ref<Character>>& jumpers() const { return jumpingBlorins; }
 
  protected:
   // The volume's notifications come through a relay on the same object, which hears them also
   // while the block is switched off.
   void Awake() override;
+  // Listens for creature deaths and rescues from the first frame on.
+  void Start() override;
   void OnDestroy() override;
   void Update() override;
   virtual void OnTriggerEntered(engine::Collider* other);
@@ -57,8 +63,15 @@ class JumpBlock : public engine::Behaviour {
 
  private:
   bool FacesLandingPoint(Character* character);
+  // A creature that died leaves both lists, and the block works again: the jump it took is over.
+  void OnBlorinDead(BlorinInGame* blorin);
+  // A rescued creature leaves both lists.
+  void OnBlorinRescued(int32_t count, BlorinInGame* blorin);
+  // Takes the creature out of both lists; false when it was in neither.
+  bool Forget(const Character* character);
 
   std::vector<engine::Ref<engine::Transform>> _blorinsInside;
+  std::vector<engine::Ref<Character>> jumpingBlorins;
   engine::Ref<Tolvan::TriggerEventsDetector> _relay;
 };
 

@@ -11,6 +11,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/core/ExtRigidBody.h"
+#include "level/BlorinInGame.h"
+#include "level/PlayingSubstate.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -25,6 +27,26 @@ Character* CreatureOf(const engine::Collider* collider) {
 }  // namespace
 
 void LandingBlock::Reflect(engine::Reflector& r) { r.Field("landingPoint", &LandingBlock::landingPoint); }
+
+void LandingBlock::Start() {
+  engine::Behaviour::Start();
+  PlayingSubstate::onBlorinDeadEvent.Add(this, &LandingBlock::OnBlorinDead);
+  PlayingSubstate::onBlorinRescuedEvent.Add(this, &LandingBlock::OnBlorinRescued);
+}
+
+void LandingBlock::OnDestroy() {
+  PlayingSubstate::onBlorinDeadEvent.Remove(this, &LandingBlock::OnBlorinDead);
+  PlayingSubstate::onBlorinRescuedEvent.Remove(this, &LandingBlock::OnBlorinRescued);
+  engine::Behaviour::OnDestroy();
+}
+
+void LandingBlock::OnBlorinDead(BlorinInGame* blorin) { RemoveAll(blorin); }
+
+void LandingBlock::OnBlorinRescued(int32_t, BlorinInGame* blorin) { RemoveAll(blorin); }
+
+void LandingBlock::RemoveAll(const Character* character) {
+  std::erase_if(characters, [character](const engine::Ref<Character>& c) { return c.get() == character; });
+}
 
 void LandingBlock::OnTriggerEnter(engine::Collider* other) {
   engine::Behaviour::OnTriggerEnter(other);

@@ -12,6 +12,7 @@ class Reflector;
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
+class BlorinInGame;
 class Character;
 
 // Catches a creature that is airborne over nothing inside the volume and heading toward the
@@ -25,6 +26,12 @@ class LandingBlock : public engine::Behaviour {
   void OnTriggerStay(engine::Collider* other) override;
   void OnTriggerExit(engine::Collider* other) override;
 
+ protected:
+  // Listens for creature deaths and rescues from the first frame to the block's end.
+  void Start() override;
+  void OnDestroy() override;
+
+ public:
   engine::Ref<engine::Transform> landingPoint;
   // The creatures inside not thrown yet; a creature may be listed more than once.
   std::vector<engine::Ref<Character>> characters;
@@ -33,6 +40,10 @@ class LandingBlock : public engine::Behaviour {
   // Steers the creature onto the landing point when it may be, and then unlists it once.
   void TryThrow(Character* character);
   void RemoveOnce(const Character* character);
+  // A creature that died or was rescued leaves the list entirely.
+  void RemoveAll(const Character* character);
+  void OnBlorinDead(BlorinInGame* blorin);
+  void OnBlorinRescued(int32_t count, BlorinInGame* blorin);
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -21,6 +21,10 @@ engine::Vector3 TrapBridge::velocity(Character*) { return engine::Vec3::zero; }
 
 bool TrapBridge::CanChangeState() { return engine::Time::time() - lastActivatedTime >= sleepTime; }
 
-void TrapBridge::LaunchInputEffect() { lastActivatedTime = engine::Time::time(); }
+void TrapBridge::LaunchInputEffect() {
+  lastActivatedTime = engine::Time::time();
+  if (movableBlocks.empty() || !movableBlocks.front()) return;
+  Trap::LaunchInputEffect(movableBlocks.front()->IsBlockClosed() ? 0 : 1, false);
+}
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

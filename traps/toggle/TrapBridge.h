@@ -12,8 +12,9 @@ class TrapBridge : public TrapToggle {
 
   engine::Vector3 velocity(Character* character) override;
   bool CanChangeState() override;
-  // Starts the cool-down of the toggle that launches it.
+  // One effect, chosen by the first block; it also starts the cool-down of the toggle.
   void LaunchInputEffect() override;
+  using Trap::LaunchInputEffect;
 
   // Seconds of game time between toggles.
   float sleepTime = 0.0f;

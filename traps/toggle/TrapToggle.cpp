@@ -35,6 +35,11 @@ void TrapToggle::OnTapChanged(const MsgEvtTapChanged& data) {
   ToggleTrap();
 }
 
+void TrapToggle::LaunchInputEffect() {
+  for (const auto& block : movableBlocks)
+    if (block) Trap::LaunchInputEffect(block->IsBlockClosed() ? 0 : 1, false);
+}
+
 void TrapToggle::ToggleTrap() { SetTrapClosed(!closed); }
 
 void TrapToggle::SetTrapClosed(bool closed) {

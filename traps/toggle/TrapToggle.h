@@ -20,6 +20,9 @@ class TrapToggle : public Trap {
   bool CanChangeState() override;
   // A press toggles the trap when it can change.
   void OnTapChanged(const MsgEvtTapChanged& data) override;
+  // Per block: effect 1 when it heads for its open target, else effect 0.
+  void LaunchInputEffect() override;
+  using Trap::LaunchInputEffect;
 
   bool IsClosed() const { return closed; }
   const std::vector<engine::Ref<MovableBlockBase>>& GetMovableBlocks() const { return movableBlocks; }
