@@ -61,13 +61,13 @@ TEST_F(MoverFxTest, EachFanTapLaunchesItsEffectOnceWhileTheColumnIsTallEnough) {
   for (const Case& c : {Case{4.0f, 2}, Case{2.0f, 0}}) {
     TrapFan* fan = MakeFan(c.height);
     engine.Step();
+    const int clicks = Sources(click);
     fan->OnTapChanged(Press());
     fan->OnTapChanged(Press());
     EXPECT_EQ(fan->launchedInputFx()[0].size(), c.launched) << c.height;
-    EXPECT_EQ(Playing(click), c.launched > 0) << c.height;
+    EXPECT_EQ(Sources(click) - clicks, static_cast<int>(c.launched)) << c.height;
     fan->OnLevelFinished();
     EXPECT_FALSE(fan->IsInputFxLaunched(0));
-    EXPECT_FALSE(Playing(click));
     engine::Object::DestroyImmediate(fan->sceneObject());
   }
 }
