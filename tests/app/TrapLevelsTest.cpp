@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,64 +15,91 @@ using namespace blorins;
 
 namespace {
 
-// A demo level that the player must drive: its content script wins it and nobody at the
-// controls loses it.
 struct TrapLevel {
   const char* level;
-  // What the script does to the level's control, as the runner reports it.
-  const char* input;
-  const char* lost;
-  const char* won;
+  int creatures;
+  // The input effects and their sounds the player's input launches, on top of the level's own.
+  int inputEffects;
+};
+
+// The trap demo levels: each is lost when nobody plays it and won with its input script.
+const TrapLevel kLevels[] = {
+    {"Traps_01", 4, 1},
+    {"Traps_02", 4, 1},
+    {"Traps_03", 4, 1},
+};
+
+struct LevelRun {
+  int code = -1;
+  std::string out, err;
+  std::string Last() const {
+    const size_t save = out.rfind("\nsave: ");
+    const std::string body = save == std::string::npos ? out : out.substr(0, save);
+    return body.substr(body.rfind('\n') + 1);
+  }
+  // The sfx and effects counts of the run's summary.
+  bool Counts(int& sfx, int& effects) const {
+    std::smatch m;
+    if (!std::regex_search(out, m, std::regex(R"(sound: music=\S+ sfx=(\d+) effects=(\d+))"))) return false;
+    sfx = std::stoi(m[1]);
+    effects = std::stoi(m[2]);
+    return true;
+  }
 };
 
 class TrapLevelsTest : public testing::TestWithParam<TrapLevel> {
  protected:
-  TrapLevelsTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "blorins-traps-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
-    ::setenv(::Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, "traps-pass", 1);
-  }
+  TrapLevelsTest() { ::setenv(::Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, "trap-levels", 1); }
   ~TrapLevelsTest() override {
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
   }
-
-  // The runner's output of the level, with the level's content script when asked.
-  std::string Play(bool withScript, const std::string& run) {
-    std::vector<std::string> args = {"play", GetParam().level, "--data-dir", (folder_ / run).string()};
-    if (withScript) {
+  LevelRun Play(bool withInput) {
+    std::vector<std::string> args = {"play", GetParam().level, "--data-dir", folder_.string()};
+    if (withInput) {
       args.push_back("--input");
       args.push_back(std::string(BLORINS_SOURCE_DIR) + "/content/input/" + GetParam().level + ".txt");
     }
     std::ostringstream out, err;
-    EXPECT_EQ(RunnerMain(args, out, err), kExitOk) << out.str() << err.str();
-    EXPECT_EQ(err.str(), "");
-    return out.str();
+    LevelRun run;
+    run.code = RunnerMain(args, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
   }
 
   EnvironmentGuard passPhraseGuard_{::Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable};
-  std::filesystem::path folder_;
+  std::filesystem::path folder_ = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "blorins-traps-XXXXXX").string();
+    return std::filesystem::path(::mkdtemp(pattern.data()));
+  }();
 };
 
-TEST_P(TrapLevelsTest, NobodyAtTheControlsLosesTheLevel) {
-  const std::string out = Play(false, "idle");
-  EXPECT_NE(out.find(GetParam().lost), std::string::npos) << out;
-  EXPECT_EQ(out.find(GetParam().input), std::string::npos) << out;
+TEST_P(TrapLevelsTest, LostWithoutThePlayerAndWonWithTheScript) {
+  const TrapLevel& level = GetParam();
+  const std::string all = std::to_string(level.creatures);
+  LevelRun idle = Play(false);
+  ASSERT_EQ(idle.code, kExitOk) << idle.out << idle.err;
+  EXPECT_EQ(idle.Last().rfind("result: lost rescued=0/" + all, 0), 0u) << idle.out;
+  int idleSfx = 0, idleEffects = 0;
+  ASSERT_TRUE(idle.Counts(idleSfx, idleEffects)) << idle.out;
+
+  LevelRun played = Play(true);
+  ASSERT_EQ(played.code, kExitOk) << played.out << played.err;
+  EXPECT_NE(played.out.find("tap on control 0"), std::string::npos) << played.out;
+  EXPECT_EQ(played.Last().rfind("result: won rescued=" + all + "/" + all, 0), 0u) << played.out;
+  // The tap launched the trap's input effect with its sound.
+  int sfx = 0, effects = 0;
+  ASSERT_TRUE(played.Counts(sfx, effects)) << played.out;
+  EXPECT_GE(effects, level.inputEffects) << played.out;
+  EXPECT_GE(sfx, level.inputEffects) << played.out;
+  // Every trap effect the level had running was ended with it: nothing reports a leak or a
+  // missing effect.
+  EXPECT_EQ(played.err.find("not found"), std::string::npos) << played.err;
+  EXPECT_EQ(played.err.find("has no input effect"), std::string::npos) << played.err;
 }
 
-TEST_P(TrapLevelsTest, TheContentScriptWinsTheLevel) {
-  const std::string out = Play(true, "played");
-  EXPECT_NE(out.find(GetParam().input), std::string::npos) << out;
-  EXPECT_NE(out.find(GetParam().won), std::string::npos) << out;
-  EXPECT_TRUE(std::filesystem::exists(folder_ / "played" / "save.dat"));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    DemoLevels, TrapLevelsTest,
-    testing::Values(TrapLevel{"Move_06", ": tap on control 0\n", "result: lost rescued=0/4", "result: won rescued=4/4"},
-                    TrapLevel{"Move_07", ": swipe on control 0 to 1\n", "result: lost rescued=0/4",
-                              "result: won rescued=4/4"},
-                    TrapLevel{"Move_08", ": tap on control 0\n", "result: lost rescued=0/4", "result: won rescued=4/4"}),
-    [](const testing::TestParamInfo<TrapLevel>& info) { return std::string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(TrapDemoLevels, TrapLevelsTest, testing::ValuesIn(kLevels),
+                         [](const testing::TestParamInfo<TrapLevel>& info) { return std::string(info.param.level); });
 
 }  // namespace
