@@ -113,6 +113,23 @@ TEST_F(InputScriptTest, BadLinesStopTheRunWithTheirLineNumber) {
   EXPECT_NE(err_.str().find("missing.txt: cannot be read"), std::string::npos);
 }
 
+// A swipe or a held slider on a control the level does not have is a warning once, and the run
+// goes on: the arrow level, with its one control, is lost as if nobody played; a held slider on
+// the arrow's own control is reported and changes nothing.
+TEST_F(InputScriptTest, SwipesAndSpinsOfAMissingControlAreWarnings) {
+  const std::string path = Write("1 swipe 0 1\n200 swipe 5 1\n200 spin 4 -2 30\n300 spin 0 -2 30\n");
+  ASSERT_EQ(Run({"play", "Move_07", "--input", path}), kExitOk) << out_.str() << err_.str();
+  EXPECT_EQ(err_.str(),
+            "warning: frame 1: swipe on control 0 ignored: the level's controls do not exist yet\n"
+            "warning: frame 200: swipe on control 5 ignored: the level has 1 control, numbered from 0\n"
+            "warning: frame 200: spin on control 4 ignored: the level has 1 control, numbered from 0\n");
+  EXPECT_EQ(out_.str().find(": swipe on control"), std::string::npos) << out_.str();
+  // The arrow's swipe control has no use for the slider.
+  EXPECT_NE(out_.str().find("frame 300 t="), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find(": spin on control 0\n"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("result: lost rescued=0/4"), std::string::npos) << out_.str();
+}
+
 TEST_F(InputScriptTest, ScreenSizesOnTheCommandLine) {
   int w = 0, h = 0;
   EXPECT_TRUE(ParseScreenSize("720x1280", w, h));
