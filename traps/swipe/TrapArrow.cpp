@@ -1,6 +1,7 @@
 #include "traps/swipe/TrapArrow.h"
 
 #include "creatures/Character.h"
+#include "creatures/CharacterCountingTrigger.h"
 #include "creatures/CharacterState.h"
 #include "creatures/CharacterStates.h"
 #include "creatures/WayPoint.h"
@@ -37,13 +38,13 @@ void TrapArrow::Awake() {
 void TrapArrow::OnEnable() {
   TrapSwipe::OnEnable();
   if (outerTrigger) {
-    outerTrigger->onObjectEnterEvent.Remove(this, &TrapArrow::OnCharacterEnterOuter);
-    outerTrigger->onObjectEnterEvent.Add(this, &TrapArrow::OnCharacterEnterOuter);
+    outerTrigger->onCharacterEnterEvent.Remove(this, &TrapArrow::OnCharacterEnterOuter);
+    outerTrigger->onCharacterEnterEvent.Add(this, &TrapArrow::OnCharacterEnterOuter);
   }
 }
 
 void TrapArrow::OnDisable() {
-  if (outerTrigger) outerTrigger->onObjectEnterEvent.Remove(this, &TrapArrow::OnCharacterEnterOuter);
+  if (outerTrigger) outerTrigger->onCharacterEnterEvent.Remove(this, &TrapArrow::OnCharacterEnterOuter);
   TrapSwipe::OnDisable();
 }
 
@@ -80,7 +81,7 @@ WayPoint* TrapArrow::GetActiveWaypoint() const {
 }
 
 void TrapArrow::OnCharacterEnterOuter(Character* character) {
-  if (!character || !innerTrigger || innerTrigger->GetObjectsCount() < 1) return;
+  if (!character || !innerTrigger || innerTrigger->GetCharactersCount() < 1) return;
   WayPoint* exit = GetActiveWaypoint();
   if (!midWaypoint || !exit) return;
   const engine::Vector3 leaving = engine::Normalize(midWaypoint->position() - exit->position());

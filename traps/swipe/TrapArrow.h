@@ -4,12 +4,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "framework/core/AreaObjectsCounter.h"
 #include "traps/swipe/TrapSwipe.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
 class Character;
+class CharacterCountingTrigger;
 class WayPoint;
 
 // A crossing on the walking path whose arrow sends the creatures that reach its arrow way point
@@ -50,8 +50,8 @@ class TrapArrow : public TrapSwipe {
   // The way point in the middle of the crossing.
   engine::Ref<WayPoint> midWaypoint;
   // The creatures around and inside the crossing.
-  engine::Ref<AreaObjectsCounter<Character>> outerTrigger;
-  engine::Ref<AreaObjectsCounter<Character>> innerTrigger;
+  engine::Ref<CharacterCountingTrigger> outerTrigger;
+  engine::Ref<CharacterCountingTrigger> innerTrigger;
   // Game time of the last input effect.
   float lastInputEffectTime = 0.0f;
 };
