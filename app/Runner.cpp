@@ -104,6 +104,9 @@ void PrintHelp(std::ostream& out) {
          "  --input FILE   the player's input, one event a line, FRAME KIND ARGS (frames counted as\n"
          "                 --frames counts them; blank lines and # comments allowed):\n"
          "                   F tap CONTROL               (play) as --tap F:CONTROL\n"
+         "                   F swipe CONTROL DIRECTION   (play) the control's swipe pad to DIRECTION 0-3\n"
+         "                   F spin CONTROL DELTA FRAMES (play) the control's speed slider held FRAMES\n"
+         "                                               frames, turned by DELTA a frame, then let go\n"
          "                   F touch down|move|up X Y [ID]  a finger at pixel X Y from the bottom left\n"
          "                   F press PATH                the UI element at the scene path pressed at F,\n"
          "                                               let go at F+1\n"
@@ -607,30 +610,68 @@ class LevelReporter {
   std::string result_;
 };
 
-// The player's taps of this frame: a press at its frame, the release in the next, sent to the
-// level's control registry as the trap widgets send them. A tap the level cannot take is a warning.
-void Tap(const std::vector<RunnerOptions::Tap>& taps, long frame, LevelReporter& reporter, std::ostream& err) {
-  for (const RunnerOptions::Tap& tap : taps) {
+// What the player does at the level's widgets over a run.
+struct PlayerInput {
+  std::vector<RunnerOptions::Tap> taps;
+  std::vector<InputScript::Swipe> swipes;
+  std::vector<InputScript::Spin> spins;
+};
+
+// The level's control registry when it holds `control`; otherwise none, with a warning when the
+// event begins in this frame.
+LevelControls* ControlsFor(const char* what, int control, long frame, bool begins, std::ostream& err) {
+  engine::Scene* scene = engine::SceneManager::GetActiveScene();
+  auto controls = scene ? scene->FindComponents<LevelControls>(true) : std::vector<LevelControls*>{};
+  const size_t count = controls.empty() ? 0 : controls.front()->playerControls.size();
+  if (count != 0 && size_t(control) < count) return controls.front();
+  if (begins)
+    err << "warning: frame " << frame << ": " << what << " on control " << control << " ignored: "
+        << (count == 0 ? std::string("the level's controls do not exist yet")
+                       : "the level has " + std::to_string(count) + (count == 1 ? " control" : " controls") +
+                             ", numbered from 0")
+        << "\n";
+  return nullptr;
+}
+
+// The player's widget input of this frame, sent to the level's control registry as the trap
+// widgets send it: taps pressed at their frame and let go at the next, swipes at their frame, and
+// the speed slider held over its frames and let go after them. Input the level cannot take is a
+// warning.
+void SendControlInput(const PlayerInput& input, long frame, LevelReporter& reporter, std::ostream& err) {
+  for (const RunnerOptions::Tap& tap : input.taps) {
     const bool press = tap.frame == frame;
     if (!press && tap.frame != frame - 1) continue;
-    engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    auto controls = scene ? scene->FindComponents<LevelControls>(true) : std::vector<LevelControls*>{};
-    const size_t count = controls.empty() ? 0 : controls.front()->playerControls.size();
-    if (count == 0 || size_t(tap.control) >= count) {
-      if (press)
-        err << "warning: frame " << frame << ": tap on control " << tap.control << " ignored: "
-            << (count == 0 ? std::string("the level's controls do not exist yet")
-                           : "the level has " + std::to_string(count) + (count == 1 ? " control" : " controls") +
-                                 ", numbered from 0")
-            << "\n";
-      continue;
-    }
+    LevelControls* controls = ControlsFor("tap", tap.control, frame, press, err);
+    if (!controls) continue;
     MsgEvtTapChanged data;
     data.controlIndex = static_cast<int16_t>(tap.control);
     data.status = press;
     data.justPressed = press;
-    controls.front()->OnTapChanged(data);
+    controls->OnTapChanged(data);
     if (press) reporter.Note("tap on control " + std::to_string(tap.control));
+  }
+  for (const InputScript::Swipe& swipe : input.swipes) {
+    if (swipe.frame != frame) continue;
+    LevelControls* controls = ControlsFor("swipe", swipe.control, frame, true, err);
+    if (!controls) continue;
+    MsgEvtSwipeMoved data;
+    data.controlIndex = static_cast<int16_t>(swipe.control);
+    data.direction = static_cast<int16_t>(swipe.direction);
+    controls->OnSwipeMoved(data);
+    reporter.Note("swipe on control " + std::to_string(swipe.control) + " to " + std::to_string(swipe.direction));
+  }
+  for (const InputScript::Spin& spin : input.spins) {
+    if (frame < spin.frame || frame > spin.frame + spin.frames) continue;
+    const bool held = frame < spin.frame + spin.frames;
+    LevelControls* controls = ControlsFor("spin", spin.control, frame, frame == spin.frame, err);
+    if (!controls) continue;
+    MsgEvtWheelSpun data;
+    data.controlIndex = static_cast<int16_t>(spin.control);
+    data.timestamp = engine::Time::time();
+    data.pressed = held;
+    data.delta = held ? spin.delta : 0.0f;
+    controls->OnWheelSpun(data);
+    if (frame == spin.frame) reporter.Note("spin on control " + std::to_string(spin.control));
   }
 }
 
@@ -671,9 +712,12 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
   // tells the frame it happened in.
   long frame = 0;
   LevelReporter reporter(out, frame);
-  std::vector<RunnerOptions::Tap> taps = options.taps;
+  PlayerInput input;
+  input.taps = options.taps;
   if (script) {
-    for (const InputScript::Tap& tap : script->taps()) taps.push_back({tap.frame, tap.control});
+    for (const InputScript::Tap& tap : script->taps()) input.taps.push_back({tap.frame, tap.control});
+    input.swipes = script->swipes();
+    input.spins = script->spins();
     script->Install(engine, engine.time().frameCount);
   }
   GameSession::Get()->BlorinsSelected(world, levelIdx);
@@ -689,7 +733,7 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
     // Nobody is at the loading screen: its start button is pressed as soon as it waits.
     if (fader && fader->isWaitingForUserInput()) fader->StartFadeOut();
     ++frame;
-    Tap(taps, frame, reporter, err);
+    SendControlInput(input, frame, reporter, err);
     engine.Step();
     reporter.AfterFrame();
     save.Look();
