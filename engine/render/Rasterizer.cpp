@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Projector.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -46,10 +47,13 @@ void Collect(SceneObject* o, int mask, SceneContents& out) {
       if (p->enabled()) out.projectors.push_back(p);
     } else if (!drawn) {
       continue;
+    } else if (dynamic_cast<ParticleSystemRenderer*>(c.get())) {
+      continue;
     } else if (auto* r = dynamic_cast<Renderer*>(c.get())) {
       if (r->enabled()) out.renderers.push_back(r);
     } else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get())) {
-      out.particles.push_back(ps);
+      const auto* shown = o->GetComponent<ParticleSystemRenderer>();
+      if (!shown || shown->enabled()) out.particles.push_back(ps);
     }
   }
   for (auto& child : o->children()) Collect(child.get(), mask, out);
