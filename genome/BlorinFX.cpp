@@ -57,12 +57,14 @@ void BlorinFX::SubscribeBlorinEvents(const BlorinFxAnimationEvents& events) {
   for (const FaceAnimationEvent& e : events.faceEvents)
     SubscribeState(e.state, BehaviourEvent::StateEnter, [this, e] {
       Trace("FaceAnimationEvent-> state: " + e.state + " face: " + e.face);
-      StartRoutine(CoWaitUntilFrame(e.initialFrame, [this, e] { SetFace(e.face, e.randomFrame); }));
+      Action change = [this, e] { SetFace(e.face, e.randomFrame); };
+      StartRoutine(CoWaitUntilFrame(e.initialFrame, std::move(change)));
     });
   for (const BlorinSfxAnimationEvent& e : events.blorinSfxEvents)
     SubscribeState(e.state, BehaviourEvent::StateEnter, [this, e] {
       Trace("BlorinSfxAnimationEvent-> state: " + e.state + " sfx type: " + ToString(e.blorinSfx));
-      StartRoutine(CoWaitUntilFrame(e.initialFrame, [this, e] { PlayBlorinSfx(e.blorinSfx, false); }));
+      Action voice = [this, e] { PlayBlorinSfx(e.blorinSfx, false); };
+      StartRoutine(CoWaitUntilFrame(e.initialFrame, std::move(voice)));
     });
 }
 

@@ -112,35 +112,41 @@ engine::Routine ModelFX::CoWaitUntilFrame(int frame, Action action) {
   if (Layer0StateHash() == state) action();
 }
 
-engine::Routine ModelFX::CoLaunchEffect(EffectAnimationEvent event) {
-  co_await CoWaitUntilFrame(event.initialFrame, [this, event] { LaunchEffect(event); });
+// Plain functions handing back the wait: the action is built outside any routine's frame.
+engine::Routine ModelFX::CoLaunchEffect(const EffectAnimationEvent& event) {
+  Action action = [this, event] { LaunchEffect(event); };
+  return CoWaitUntilFrame(event.initialFrame, std::move(action));
 }
 
-engine::Routine ModelFX::CoLaunchSfx(SfxAnimationEvent event) {
-  co_await CoWaitUntilFrame(event.initialFrame, [this, event] {
+engine::Routine ModelFX::CoLaunchSfx(const SfxAnimationEvent& event) {
+  Action action = [this, event] {
     AudioManager* audio = MainSystem::audioManager();
     if (!audio) return;
     if (engine::AudioSource* source = Muffle(audio->PlaySfx(event.audioClip.get(), event.bLoop)))
       launchedSfx.emplace_back(source);
-  });
+  };
+  return CoWaitUntilFrame(event.initialFrame, std::move(action));
 }
 
-engine::Routine ModelFX::CoLaunchRandomSfx(SfxRandomAnimationEvent event) {
-  co_await CoWaitUntilFrame(event.initialFrame, [this, event] {
+engine::Routine ModelFX::CoLaunchRandomSfx(const SfxRandomAnimationEvent& event) {
+  Action action = [this, event] {
     if (AudioManager* audio = MainSystem::audioManager())
       Muffle(audio->PlayRandomSfx(event.audioRandomClips.get(), transform()));
-  });
+  };
+  return CoWaitUntilFrame(event.initialFrame, std::move(action));
 }
 
-engine::Routine ModelFX::CoLaunchCustomSfx(CustomSfxAnimationEvent event) {
-  co_await CoWaitUntilFrame(event.initialFrame, [this, event] {
+engine::Routine ModelFX::CoLaunchCustomSfx(const CustomSfxAnimationEvent& event) {
+  Action action = [this, event] {
     if (AudioManager* audio = MainSystem::audioManager())
       Muffle(audio->PlayCustomSfx(event.customSfx.get(), nullptr, transform()));
-  });
+  };
+  return CoWaitUntilFrame(event.initialFrame, std::move(action));
 }
 
-engine::Routine ModelFX::CoLaunchMethod(MethodAnimationEvent event) {
-  co_await CoWaitUntilFrame(event.initialFrame, [this, event] { InvokeMethod(event.method); });
+engine::Routine ModelFX::CoLaunchMethod(const MethodAnimationEvent& event) {
+  Action action = [this, event] { InvokeMethod(event.method); };
+  return CoWaitUntilFrame(event.initialFrame, std::move(action));
 }
 
 engine::AudioSource* ModelFX::Muffle(engine::AudioSource* source) const {

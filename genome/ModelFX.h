@@ -77,11 +77,11 @@ class ModelFX : public engine::Behaviour {
 
  private:
   void SubscribeEvents(const FxAnimationEvents& events);
-  engine::Routine CoLaunchEffect(EffectAnimationEvent event);
-  engine::Routine CoLaunchSfx(SfxAnimationEvent event);
-  engine::Routine CoLaunchRandomSfx(SfxRandomAnimationEvent event);
-  engine::Routine CoLaunchCustomSfx(CustomSfxAnimationEvent event);
-  engine::Routine CoLaunchMethod(MethodAnimationEvent event);
+  engine::Routine CoLaunchEffect(const EffectAnimationEvent& event);
+  engine::Routine CoLaunchSfx(const SfxAnimationEvent& event);
+  engine::Routine CoLaunchRandomSfx(const SfxRandomAnimationEvent& event);
+  engine::Routine CoLaunchCustomSfx(const CustomSfxAnimationEvent& event);
+  engine::Routine CoLaunchMethod(const MethodAnimationEvent& event);
   void LaunchEffect(const EffectAnimationEvent& event);
   void KillEffects(const EffectAnimationEvent& event);
   void KillSfx(const SfxAnimationEvent& event);
