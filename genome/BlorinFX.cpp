@@ -1,5 +1,7 @@
 #include "genome/BlorinFX.h"
 
+#include <vector>
+
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -88,9 +90,15 @@ void BlorinFX::SetFace(const std::string& faceName, bool randomFrame) {
   if (faceName.empty()) return;
   const int hash = engine::StringToHash(faceName);
   const float phase = randomFrame ? engine::Random::Range(0.0f, 1.0f) : 0.0f;
+  // A face destroyed since the last refresh (a prop or ears swap) is dropped, and said once.
+  if (std::erase_if(faceAnimators, [](const engine::Ref<engine::Animator>& face) { return !face; }) > 0 &&
+      !_reportedLostFace) {
+    engine::Debug::LogWarning(sceneObject()->name() + " lost a face animator; its other faces still change");
+    _reportedLostFace = true;
+  }
   for (const engine::Ref<engine::Animator>& face : faceAnimators) {
     engine::Animator* animator = face.get();
-    if (!animator || !animator->HasState(0, hash)) continue;
+    if (!animator->HasState(0, hash)) continue;
     for (int layer = 0; layer < animator->layerCount(); ++layer)
       if (animator->HasState(layer, hash)) {
         animator->Play(hash, layer, phase);

@@ -64,6 +64,7 @@ class BlorinFX : public CharacterFX {
 
   std::vector<engine::Ref<engine::Animator>> faceAnimators;
   std::vector<BlorinSfxType> _voicesPlayed;
+  bool _reportedLostFace = false;
 };
 
 }  // namespace Tolvan::Blorins

@@ -211,6 +211,11 @@ void GridShadingController::BuildShadingMaterials() {
 void GridShadingController::Shade(const GridShadingConfig& config, float t) {
   // A run asked for before the first start still shades the model.
   if (!_tracked) RefreshRenderers();
+  if (config.loopTime <= 0.0f && !_reportedNoLength) {
+    engine::Debug::LogWarning("GridShadingController of " + model()->name() + " shades a run of no length (loopTime " +
+                              std::to_string(config.loopTime) + "); it finishes at once");
+    _reportedNoLength = true;
+  }
   EnableRenderers(true);
   T = t;
   currConfig = config;

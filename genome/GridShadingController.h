@@ -104,6 +104,7 @@ class GridShadingController : public engine::Behaviour {
   engine::Ref<engine::Camera> _mainCamera;
   bool _tracked = false;
   bool _reportedMissingSet = false;
+  bool _reportedNoLength = false;
 };
 
 }  // namespace Tolvan

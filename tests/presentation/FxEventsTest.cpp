@@ -203,6 +203,24 @@ TEST_F(CreatureModel, SetFaceWithAnEmptyOrUnknownNameLeavesTheFace) {
   }
 }
 
+TEST_F(CreatureModel, AFaceDestroyedSinceTheRefreshIsDroppedAndSaidOnce) {
+  auto* second = SceneObject::Create("Face2", model->transform());
+  auto* secondAnimator = second->AddComponent<engine::Animator>();
+  secondAnimator->SetController(faceController.get());
+  second->AddComponent<AnimationFaceSetter>()->size = 4;
+  Start();
+  fx->RefreshFaceAnimators();
+  ASSERT_EQ(fx->faceAnimatorsList().size(), 2u);
+  engine::Object::DestroyImmediate(faceAnimator->sceneObject());
+  for (const char* face : {"face_happy", "face_idle", "face_happy"}) {
+    fx->SetFace(face, false);
+    engine.RunFrames(1);
+    EXPECT_TRUE(secondAnimator->GetCurrentAnimatorStateInfo(0).IsName(face)) << face;
+  }
+  EXPECT_EQ(fx->faceAnimatorsList().size(), 1u);
+  EXPECT_EQ(log.Count("lost a face animator"), 1);
+}
+
 TEST_F(CreatureModel, AVoiceEventPlaysTheClipOfTheSoundPack) {
   auto pack = std::make_unique<BlorinSfxPack>();
   for (int i = 0; i < 9; ++i) pack->_audioClips.emplace_back(Clip("voice" + std::to_string(i)));

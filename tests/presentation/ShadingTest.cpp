@@ -167,6 +167,7 @@ TEST_F(Shading, RunsOfNoLengthOrStartedPastTheirEndFinishInTheirFirstStep) {
   }
   controller->Shade(Exit(), 2.0f);
   EXPECT_FALSE(controller->shading);
+  EXPECT_EQ(log.Count("shades a run of no length"), 1) << "said once per controller";
 }
 
 TEST_F(Shading, RenderersGoneOrDroppedDuringARunAreSkipped) {
