@@ -271,14 +271,14 @@ TEST_F(PlayTest, ShotsShowTheLevelAndChangeNothingInIt) {
     ASSERT_NE(picture, nullptr) << file << ": " << error;
     EXPECT_EQ(picture->width(), 1280);
     EXPECT_EQ(picture->height(), 720);
-    // The sky, the green floor and yellow creatures are all in the picture.
+    // The sky, the green floor and the creatures, dressed in warm body colours, are all in the picture.
     int sky = 0, floor = 0, creature = 0;
     for (int y = 0; y < 720; y += 4)
       for (int x = 0; x < 1280; x += 4) {
         const glm::vec4 c = picture->GetPixel(x, y);
         sky += c.b > 0.8f && c.r < 0.7f;
         floor += c.g > 0.45f && c.r < 0.45f && c.b < 0.35f;
-        creature += c.r > 0.6f && c.g > 0.5f && c.b < 0.3f;
+        creature += c.r > 0.5f && c.r > c.b + 0.2f;
       }
     EXPECT_GT(sky, 10000) << file;
     EXPECT_GT(floor, 200) << file;
