@@ -47,10 +47,14 @@ class AssetDatabase : public EngineModule {
   std::vector<Asset*> assets() const;
   // Forgets every loaded asset; their refs read empty.
   void Clear();
+  // Forgets the assets read from files that no Ref points at any more; a later Load reads the
+  // file again. Assets added in code stay: nothing could bring them back. Returns how many went.
+  int UnloadUnusedAssets();
 
  private:
   std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets_;
   std::set<std::string, std::less<>> loading_;  // guards against assets that include themselves
+  std::set<std::string, std::less<>> fromFiles_;
 };
 
 }  // namespace engine
