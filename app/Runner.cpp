@@ -22,6 +22,7 @@
 #include "engine/render/DebugLines.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
+#include "framework/core/GizmosCollider.h"
 #include "framework/core/Layers.h"
 #include "framework/core/NonPersistentSingleton.h"
 #include "framework/core/Timer.h"
@@ -103,8 +104,8 @@ void PrintHelp(std::ostream& out) {
          "                 screen's size (1280 x 720), drawn by the software rasteriser; may be\n"
          "                 given more than once\n"
          "  --gizmos       the --shot pictures also show the debug shapes: the lines that debug aids\n"
-         "                 drew in that frame and the gizmos of the scene's objects (collider boxes,\n"
-         "                 planes), over the 3D view\n"
+         "                 drew in that frame and the gizmos of the scene's objects (every kind of\n"
+         "                 collider box), over the 3D view\n"
          "  --input FILE   the player's input, one event a line, FRAME KIND ARGS (frames counted as\n"
          "                 --frames counts them; blank lines and # comments allowed):\n"
          "                   F tap CONTROL               (play) as --tap F:CONTROL\n"
@@ -400,6 +401,9 @@ void Shoot(const RunnerOptions& options, long frame, std::ostream& err) {
     if (shot.frame != frame) continue;
     if (options.gizmos && !gizmosDrawn) {
       engine::RenderModule::Get().drawGizmos = true;
+      // Every kind of collider gizmo, as the editor's switches would show them.
+      Tolvan::GizmosCollider::drawFloor = Tolvan::GizmosCollider::drawWall = Tolvan::GizmosCollider::drawTrigger =
+          Tolvan::GizmosCollider::drawDeath = true;
       engine::DebugLines::DrawGizmos();
       gizmosDrawn = true;
     }

@@ -287,6 +287,41 @@ TEST_F(PlayTest, ShotsShowTheLevelAndChangeNothingInIt) {
   std::filesystem::remove_all(pictures);
 }
 
+// The collider gizmos of the first demo level in a picture: the same picture but for the boxes'
+// edges, in the gizmos' colours, and the same run.
+TEST_F(PlayTest, GizmosDrawTheColliderBoxesIntoThePictures) {
+  const std::filesystem::path pictures = MakeFolder("blorins-gizmos");
+  const std::string plainFile = (pictures / "plain.png").string(), gizmoFile = (pictures / "gizmos.png").string();
+  PlayRun plain = Play({"Move_01", "--data-dir", (pictures / "plain").string(), "--shot", "300:" + plainFile});
+  PlayRun gizmos = PlayHere("Move_01", {"--shot", "300:" + gizmoFile, "--gizmos"});
+  ASSERT_EQ(gizmos.code, kExitOk) << gizmos.err;
+  auto withoutSaveLine = [](const std::string& text) { return text.substr(0, text.rfind("save: ")); };
+  EXPECT_EQ(withoutSaveLine(gizmos.out), withoutSaveLine(plain.out)) << "drawing gizmos changes nothing in the run";
+  auto read = [](const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error;
+    auto picture = engine::Texture2D::Decode(bytes, error);
+    EXPECT_NE(picture, nullptr) << file << ": " << error;
+    return picture;
+  };
+  auto without = read(plainFile), with = read(gizmoFile);
+  ASSERT_TRUE(without && with);
+  // Each changed pixel leans toward a gizmo colour: green floor, yellow tubes, cyan trigger.
+  int changed = 0, gizmoColoured = 0;
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 1280; ++x) {
+      const glm::vec4 a = without->GetPixel(x, y), b = with->GetPixel(x, y);
+      if (glm::length(glm::vec3(a - b)) < 0.01f) continue;
+      ++changed;
+      gizmoColoured += b.g >= a.g - 0.01f && b.g > 0.4f;
+    }
+  EXPECT_GT(changed, 1000) << "the boxes' edges span the level";
+  EXPECT_LT(changed, 1280 * 720 / 10) << "only lines, not surfaces";
+  EXPECT_EQ(gizmoColoured, changed);
+  std::filesystem::remove_all(pictures);
+}
+
 TEST_F(PlayTest, TooFewFramesEndWithoutAResult) {
   for (long frames : {0L, 1L, 100L}) {
     PlayRun run = PlayHere("Move_01", {"--frames", std::to_string(frames)});
