@@ -168,23 +168,18 @@ engine::Routine SceneFader::CoFadeToScene(std::string sceneName, bool waitForUse
 }
 
 engine::Routine SceneFader::CoFadeOutPictureAndSound() {
-  std::vector<engine::Routine> sideBySide;
-  sideBySide.push_back(CoFadeOut(shortFadeTime, true));
-  sideBySide.push_back(CoFadeOutSound());
+  // The sound runs on the routine utilities beside the picture's fade. The fade is awaited here
+  // rather than through a parallel wait on both, which would cost a frame even with the music
+  // already silent: then this step ends when the picture's fade ends.
   AsyncUtils* async = Tolvan::MainSystem::asyncUtils();
-  if (async && async->isActiveAndEnabled()) {
-    co_await async->CoStartRoutinesParallel(std::move(sideBySide));
-    co_return;
+  engine::Behaviour* soundRunner = async && async->isActiveAndEnabled() ? static_cast<engine::Behaviour*>(async) : this;
+  const engine::RoutineHandle sound = soundRunner->StartRoutine(CoFadeOutSound().Named("CoFadeOutSound"));
+  co_await CoFadeOut(shortFadeTime, true);
+  if (sound.valid() && !sound.done()) {
+    // Named: GCC 12 destroys a temporary with a non-trivial capture wrongly across the suspension.
+    engine::Wait::Until soundEnded{[sound] { return sound.done(); }};
+    co_await std::move(soundEnded);
   }
-  // Without working routine utilities (no root service object, or its module is off) both run
-  // here: utilities that cannot start them would wait for ever.
-  std::vector<engine::RoutineHandle> running;
-  for (engine::Routine& routine : sideBySide) running.push_back(StartRoutine(std::move(routine)));
-  // Named: GCC 12 destroys a temporary with a non-trivial capture wrongly across the suspension.
-  engine::Wait::Until bothEnded{[running] {
-    return std::all_of(running.begin(), running.end(), [](const engine::RoutineHandle& h) { return !h.valid() || h.done(); });
-  }};
-  co_await std::move(bothEnded);
 }
 
 engine::Routine SceneFader::CoFadeOutSound() {

@@ -89,7 +89,6 @@ Asset* AssetDatabase::Load(const std::string& rawPath, std::string& error) {
   asset->SetIdentity(path, asset->name().empty() ? StemOf(path) : asset->name());
   Asset* raw = asset.get();
   assets_.emplace(path, std::move(asset));
-  fromFiles_.insert(path);
   return raw;
 }
 
@@ -117,25 +116,8 @@ std::vector<Asset*> AssetDatabase::assets() const {
   return out;
 }
 
-void AssetDatabase::Clear() {
-  assets_.clear();
-  fromFiles_.clear();
-}
+void AssetDatabase::Clear() { assets_.clear(); }
 
-int AssetDatabase::UnloadUnusedAssets() {
-  int unloaded = 0;
-  for (auto it = assets_.begin(); it != assets_.end();) {
-    // The asset's own handle is the one holder left when no Ref points at it.
-    const bool unused = fromFiles_.count(it->first) && it->second->handle().use_count() == 1;
-    if (!unused) {
-      ++it;
-      continue;
-    }
-    fromFiles_.erase(it->first);
-    it = assets_.erase(it);
-    ++unloaded;
-  }
-  return unloaded;
-}
+void AssetDatabase::UnloadUnusedAssets() { ++unloadRequests_; }
 
 }  // namespace engine

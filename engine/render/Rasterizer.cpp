@@ -160,10 +160,14 @@ class Frame {
     // Off-screen lengths are cut so a line through the camera plane cannot take forever.
     const float steps = std::clamp(std::ceil(std::max(std::abs(sb.x - sa.x), std::abs(sb.y - sa.y))), 1.0f, 16384.0f);
     const float a01 = std::clamp(c.a, 0.0f, 1.0f);
+    // Samples closer than a pixel can meet in one; blending it twice would darken the line there.
+    int lastX = -1, lastY = -1;
     for (int s = 0; s <= int(steps); ++s) {
       const glm::vec2 p = sa + (sb - sa) * (float(s) / steps);
       const int x = int(std::floor(p.x)), y = int(std::floor(p.y));
-      if (x < 0 || y < 0 || x >= w_ || y >= h_) continue;
+      if (x < 0 || y < 0 || x >= w_ || y >= h_ || (x == lastX && y == lastY)) continue;
+      lastX = x;
+      lastY = y;
       const glm::vec4 under = target_.GetPixel(x, y);
       target_.SetPixel(x, y, glm::vec4(glm::mix(glm::vec3(under), glm::vec3(c), a01), std::max(under.a, a01)));
     }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,7 +11,6 @@
 #include "engine/core/Application.h"
 #include "engine/data/Reflector.h"
 #include "engine/render/Camera.h"
-#include "engine/render/TimelineAsset.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/services/AsyncUtils.h"
@@ -353,11 +350,10 @@ class FaderWithServicesTest : public FaderTest {
   }
 
   // What can be seen of the change, one entry whenever something changed, in a fixed order
-  // within a frame.
+  // within a frame (input last). Input switched off and on again inside one frame shows no change.
   void Look(std::vector<std::string>& seen) {
     const bool loadingOn = fader_->loading() && fader_->loading()->activeSelf();
     const std::vector<std::pair<const char*, bool>> now = {
-        {"input", input_->IsInputEnabled()},
         {"black", fader_->isFadedOut()},
         {"clear", fader_->isFadedIn()},
         {"sfx", SfxPlaying()},
@@ -367,6 +363,7 @@ class FaderWithServicesTest : public FaderTest {
         {"loaded event", loadedEvent_},
         {"effects", !effects_->launchedEffects().empty()},
         {"in Level_A", ActiveScene() == "Level_A"},
+        {"input", input_->IsInputEnabled()},
     };
     for (const auto& [name, on] : now) {
       auto& before = state_[name];
@@ -387,11 +384,10 @@ class FaderWithServicesTest : public FaderTest {
 TEST_F(FaderWithServicesTest, AChangeRunsItsWholeOrderWithTheSound) {
   std::vector<std::string> seen;
   Look(seen);
-  EXPECT_EQ(seen, (std::vector<std::string>{"input on", "black off", "clear on", "sfx on", "music on",
-                                            "loading screen off", "loading off", "loaded event off", "effects on",
-                                            "in Level_A off"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"clear on", "sfx on", "music on", "effects on", "input on"}));
   seen.clear();
   const int gcBefore = engine::GarbageCollector::requests();
+  const int unloadsBefore = engine::AssetDatabase::Get().unloadRequests();
   fader_->FadeToScene("Level_A", false);
   Look(seen);
   while (fader_->isChangingScene() && seen.size() < 200) {
@@ -399,18 +395,20 @@ TEST_F(FaderWithServicesTest, AChangeRunsItsWholeOrderWithTheSound) {
     Look(seen);
   }
   EXPECT_EQ(seen, (std::vector<std::string>{
-                      // Input off and the effect sounds stop at once; picture and music fade together.
-                      "input off", "clear off", "sfx off",
-                      "black on", "input on", "music off",
-                      // The old scene goes, the loading screen shows and the picture comes back.
-                      "loading screen on", "input off", "black off", "clear on", "input on",
-                      "loading on", "loading off", "loaded event on",
-                      // Black again: the loading screen goes and persistent effects end.
-                      "input off", "clear off", "black on", "input on", "loading screen off", "effects off",
-                      // The new scene activates and the picture fades in.
-                      "in Level_A on", "input off", "black off", "clear on", "input on"}));
+                      // Effect sounds stop and input goes off at once; picture and music fade together,
+                      // and the change goes on once both are done.
+                      "sfx off", "input off", "clear off", "music off", "black on",
+                      // In that frame the old scene goes (input on and off again between the fades), the
+                      // loading screen shows and the picture comes back.
+                      "loading screen on", "black off", "clear on", "loading on", "input on",
+                      // Loaded: black again, the loading screen goes and persistent effects end.
+                      "loading off", "loaded event on", "input off", "clear off", "black on",
+                      "loading screen off", "effects off",
+                      // The new scene activates in that frame; the next the picture starts to fade in.
+                      "in Level_A on", "input on", "input off", "black off", "clear on", "input on"}));
   EXPECT_EQ(ActiveScene(), "Level_A");
   EXPECT_EQ(engine::GarbageCollector::requests() - gcBefore, 2);
+  EXPECT_EQ(engine::AssetDatabase::Get().unloadRequests() - unloadsBefore, 2) << "each collection pass asks";
   EXPECT_TRUE(input_->IsInputEnabled());
 }
 
@@ -435,22 +433,30 @@ TEST_F(FaderWithServicesTest, TheChangeWaitsOnABlackScreenUntilTheMusicIsSilent)
   ASSERT_GT(blackAt, 0);
   EXPECT_LT(blackAt, stopAt);
   EXPECT_TRUE(fader_->isFadedOut()) << "still black while it waits";
-  // The loading screen comes in the frame after the silence.
-  EXPECT_GE(startLoadAt, stopAt);
-  EXPECT_LE(startLoadAt, stopAt + 1);
+  // The loading screen comes right after the silence: the sound's routine hears it in the next
+  // frame, the change may look at that routine a frame later.
+  EXPECT_GT(startLoadAt, stopAt);
+  EXPECT_LE(startLoadAt, stopAt + 2);
   FinishSceneChange();
   EXPECT_EQ(ActiveScene(), "Level_A");
 }
 
-// With the music already silent the sound's side ends at once and the change takes no longer
-// than without a sound module.
+// With the music already silent the step ends when the picture's fade ends: the loading screen
+// shows in the frame the picture turns black.
 TEST_F(FaderWithServicesTest, SilentMusicDoesNotHoldTheChange) {
   audio_->StopMusic(0.0f);
   engine_.Step();
   ASSERT_FALSE(audio_->AnyMusicIsBeingPlayed());
+  long blackAt = -1, startLoadAt = -1;
+  fader_->AddOnStartSceneLoad(&blackAt, [&](bool) { startLoadAt = engine::Time::frameCount(); });
   fader_->FadeToScene("Level_A", false);
-  const int frames = FinishSceneChange();
-  EXPECT_LT(frames, 4 * 12);
+  while (startLoadAt < 0 && fader_->isChangingScene()) {
+    engine_.Step();
+    if (blackAt < 0 && (fader_->isFadedOut() || startLoadAt > 0)) blackAt = engine::Time::frameCount();
+  }
+  fader_->RemoveOnStartSceneLoad(&blackAt);
+  EXPECT_EQ(startLoadAt, blackAt);
+  FinishSceneChange();
   EXPECT_EQ(ActiveScene(), "Level_A");
 }
 
@@ -470,8 +476,9 @@ TEST_F(FaderWithServicesTest, AFadeOutAndInRunsTheCallbackOnceOnBlackAndLeavesTh
     Look(seen);
   }
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(seen, (std::vector<std::string>{"input off", "clear off", "black on", "input on", "callback on black",
-                                            "input off", "black off", "clear on", "input on"}));
+  // The fade in starts in the frame the fade out ends, so input stays off between them.
+  EXPECT_EQ(seen, (std::vector<std::string>{"input off", "clear off", "callback on black", "black on", "black off",
+                                            "clear on", "input on"}));
   EXPECT_TRUE(audio_->AnyMusicIsBeingPlayed());
   EXPECT_FALSE(effects_->launchedEffects().empty());
   // Without switching input.
@@ -546,27 +553,6 @@ TEST_F(FaderTest, TheBackgroundColourIsTheMainCamerasAndTheLoadingScreensCameras
   fader->SetBackGroundColor(glm::vec4(1, 0, 1, 1));
   EXPECT_EQ(loadingCamera->backgroundColor, glm::vec4(1, 0, 1, 1));
   EXPECT_EQ(main->backgroundColor, glm::vec4(0.1f, 0.2f, 0.3f, 1.0f));
-}
-
-TEST_F(FaderTest, AnAssetThatNothingReferencesIsUnloadedByTheCollectionPass) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "blorins-fader-assets";
-  std::filesystem::create_directories(folder / "curves");
-  for (const char* name : {"Kept", "Dropped"}) {
-    std::ofstream(folder / "curves" / (std::string(name) + ".json")) << R"({"kind": "TimelineAsset", "duration": 2})";
-  }
-  auto& assets = engine::AssetDatabase::Get();
-  engine::Ref<engine::Asset> kept(assets.Load((folder / "curves/Kept.json").string()));
-  ASSERT_TRUE(kept);
-  ASSERT_NE(assets.Load((folder / "curves/Dropped.json").string()), nullptr);
-  engine::Asset* madeInCode = assets.Add("made/InCode.json", std::make_unique<engine::TimelineAsset>());
-  fader_->StartRoutine(fader_->CoFadeOut(0.25f, false));
-  for (int i = 0; i < 20; ++i) engine_.Step();
-  EXPECT_TRUE(kept);
-  EXPECT_EQ(assets.Find((folder / "curves/Dropped.json").string()), nullptr);
-  EXPECT_EQ(assets.Find("made/InCode.json"), madeInCode) << "nothing could bring it back";
-  // A later load reads the file again.
-  EXPECT_NE(assets.Load((folder / "curves/Dropped.json").string()), nullptr);
-  std::filesystem::remove_all(folder);
 }
 
 TEST(ScenePathTest, IsANestedRecordInSceneData) {

@@ -66,6 +66,7 @@ TEST_F(SceneFlowPieces, LoadSceneWaitsItsTimeThenForTheWordThenLoads) {
   for (int i = 0; i < 30 && ActiveScene() != "Next"; ++i) engine_.Step();
   EXPECT_EQ(ActiveScene(), "Next");
   EXPECT_EQ(engine::GarbageCollector::requests() - gcBefore, 1);
+  EXPECT_EQ(engine::AssetDatabase::Get().unloadRequests(), 1);
   EXPECT_FALSE(log_.Contains("GC pass"));
 }
 
