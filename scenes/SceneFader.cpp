@@ -11,6 +11,7 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/Reflector.h"
+#include "framework/core/ExtImage.h"
 #include "framework/platform/PlatformManager.h"
 #include "framework/services/AsyncUtils.h"
 #include "framework/services/AudioManager.h"
@@ -62,7 +63,7 @@ float SceneFader::overlayAlpha() const {
 
 void SceneFader::SetOverlayAlpha(float alpha) {
   _overlayAlpha = alpha;
-  if (engine::Image* image = _fadeOverlayImg.get()) image->color.a = alpha;
+  if (engine::Image* image = _fadeOverlayImg.get()) Tolvan::ExtImage::SetAlpha(*image, alpha);
 }
 
 void SceneFader::ResizeOverlay() {
@@ -84,7 +85,7 @@ glm::vec4 SceneFader::GetBackgroundColor() {
 void SceneFader::SetBackGroundColor(const glm::vec4& color) {
   if (engine::SceneObject* loading = _loading.get())
     if (engine::Camera* camera = loading->GetComponentInChildren<engine::Camera>(true)) camera->backgroundColor = color;
-  if (engine::Image* image = _fadeOverlayImg.get()) image->color = glm::vec4(glm::vec3(color), image->color.a);
+  if (engine::Image* image = _fadeOverlayImg.get()) Tolvan::ExtImage::SetRGB(*image, color.r, color.g, color.b);
 }
 
 void SceneFader::FadeToScene(const std::string& sceneName, bool waitForUserInputArg) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <grp.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -319,6 +320,31 @@ TEST_F(PlayTest, GizmosDrawTheColliderBoxesIntoThePictures) {
   EXPECT_GT(changed, 1000) << "the boxes' edges span the level";
   EXPECT_LT(changed, 1280 * 720 / 10) << "only lines, not surfaces";
   EXPECT_EQ(gizmoColoured, changed);
+  std::filesystem::remove_all(pictures);
+}
+
+// The level comes in from black: the fader's overlay lies over the first pictures of the level.
+TEST_F(PlayTest, TheLevelFadesInFromBlack) {
+  const std::filesystem::path pictures = MakeFolder("blorins-fade");
+  const std::string black = (pictures / "black.png").string(), clear = (pictures / "clear.png").string();
+  PlayRun run = PlayHere("Move_01", {"--frames", "60", "--shot", "30:" + black, "--shot", "60:" + clear});
+  EXPECT_TRUE(run.err.find("error") == std::string::npos) << run.err;
+  auto brightest = [](const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error;
+    auto picture = engine::Texture2D::Decode(bytes, error);
+    EXPECT_NE(picture, nullptr) << file << ": " << error;
+    float most = 0.0f;
+    for (int y = 0; picture && y < 720; y += 8)
+      for (int x = 0; x < 1280; x += 8) {
+        const glm::vec4 c = picture->GetPixel(x, y);
+        most = std::max({most, c.r, c.g, c.b});
+      }
+    return most;
+  };
+  EXPECT_LT(brightest(black), 0.05f);
+  EXPECT_GT(brightest(clear), 0.8f);
   std::filesystem::remove_all(pictures);
 }
 
