@@ -253,6 +253,16 @@ TEST_F(PlayTest, TheTrafficLevelIsWonOnceTheDoorOpens) {
   ASSERT_EQ(run.last().rfind("result: won rescued=5/5 dead=0 score=", 0), 0u) << run.out;
 }
 
+// A picture the runner wrote; null (a failure) when it cannot be read.
+std::unique_ptr<engine::Texture2D> ReadPicture(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string error;
+  auto picture = engine::Texture2D::Decode(bytes, error);
+  EXPECT_NE(picture, nullptr) << file << ": " << error;
+  return picture;
+}
+
 TEST_F(PlayTest, ShotsShowTheLevelAndChangeNothingInIt) {
   const std::filesystem::path pictures = MakeFolder("blorins-shots");
   const std::string early = (pictures / "early.png").string(), late = (pictures / "late.png").string();
@@ -265,11 +275,8 @@ TEST_F(PlayTest, ShotsShowTheLevelAndChangeNothingInIt) {
   EXPECT_EQ(withoutSaveLine(shot.out), withoutSaveLine(plain.out)) << "taking pictures changes no event and no result";
   EXPECT_NE(shot.err.find("error: no picture at frame 610"), std::string::npos) << shot.err;
   for (const std::string& file : {early, late}) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::string error;
-    auto picture = engine::Texture2D::Decode(bytes, error);
-    ASSERT_NE(picture, nullptr) << file << ": " << error;
+    auto picture = ReadPicture(file);
+    ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->width(), 1280);
     EXPECT_EQ(picture->height(), 720);
     // The sky, the green floor and yellow creatures are all in the picture.
@@ -298,15 +305,7 @@ TEST_F(PlayTest, GizmosDrawTheColliderBoxesIntoThePictures) {
   ASSERT_EQ(gizmos.code, kExitOk) << gizmos.err;
   auto withoutSaveLine = [](const std::string& text) { return text.substr(0, text.rfind("save: ")); };
   EXPECT_EQ(withoutSaveLine(gizmos.out), withoutSaveLine(plain.out)) << "drawing gizmos changes nothing in the run";
-  auto read = [](const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::string error;
-    auto picture = engine::Texture2D::Decode(bytes, error);
-    EXPECT_NE(picture, nullptr) << file << ": " << error;
-    return picture;
-  };
-  auto without = read(plainFile), with = read(gizmoFile);
+  auto without = ReadPicture(plainFile), with = ReadPicture(gizmoFile);
   ASSERT_TRUE(without && with);
   // Each changed pixel leans toward a gizmo colour: green floor, yellow tubes, cyan trigger.
   int changed = 0, gizmoColoured = 0;
@@ -330,11 +329,7 @@ TEST_F(PlayTest, TheLevelFadesInFromBlack) {
   PlayRun run = PlayHere("Move_01", {"--frames", "60", "--shot", "30:" + black, "--shot", "60:" + clear});
   EXPECT_TRUE(run.err.find("error") == std::string::npos) << run.err;
   auto brightest = [](const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::string error;
-    auto picture = engine::Texture2D::Decode(bytes, error);
-    EXPECT_NE(picture, nullptr) << file << ": " << error;
+    auto picture = ReadPicture(file);
     float most = 0.0f;
     for (int y = 0; picture && y < 720; y += 8)
       for (int x = 0; x < 1280; x += 8) {
