@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libbullet-dev libglm-dev nlohmann-json3-dev libssl-dev
           libcurl4-openssl-dev libstb-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libsndfile1-dev libkissfft-dev)
+          libsndfile1-dev libkissfft-dev clang-16 libclang-rt-16-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

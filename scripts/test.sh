@@ -10,3 +10,5 @@ cmake --build build-test -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-test -j"$jobs" --output-on-failure
+# Every fuzz program for a short while from its seed corpus, so the readers stay sound.
+bash scripts/fuzz.sh 20

@@ -4,6 +4,7 @@
 
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/Reflector.h"
+#include "engine/data/StrictReader.h"
 
 namespace engine {
 
@@ -53,19 +54,12 @@ std::unique_ptr<StateMachineBehaviour> StateMachineBehaviour::Create(std::string
 
 void StateMachineBehaviour::ReadSettings(void* record, void (*reflect)(Reflector&), const nlohmann::json& settings,
                                          std::vector<std::string>& errors) {
-  nlohmann::json fields = settings.is_object() ? settings : nlohmann::json::object();
-  fields.erase("type");
-  if (!reflect) {
-    for (auto it = fields.begin(); it != fields.end(); ++it) errors.push_back("unknown field '" + it.key() + "'");
-    return;
-  }
+  // Settings that are not an object give no fields.
+  static const nlohmann::json none = nlohmann::json::object();
   AssetReferences refs(errors);
-  Reflector reader(Reflector::Mode::Read, fields, &refs);
-  reader.SetRecord(record);
-  reflect(reader);
-  for (const auto& e : reader.errors()) errors.push_back(e);
-  for (auto it = fields.begin(); it != fields.end(); ++it)
-    if (!reader.seen().count(it.key())) errors.push_back("unknown field '" + it.key() + "'");
+  StrictReader reader(&refs, {"type"});
+  reader.ReadRecord(settings.is_object() ? settings : none, record, reflect);
+  for (const FieldError& e : reader.errors()) errors.push_back(e.Text());
 }
 
 }  // namespace engine

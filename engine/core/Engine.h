@@ -80,6 +80,10 @@ class Engine {
   }
 
   TimeState& time() { return time_; }
+  // Routines started and not yet finished, of every behaviour.
+  size_t routineCount() const { return routines_.size(); }
+  // Objects waiting for a delayed destruction.
+  size_t pendingDestroyCount() const { return destroyQueue_.size(); }
   // Increases with every transform write; lets the physics layer see moved objects.
   uint64_t transformVersion() const { return transformVersion_; }
   void TransformWritten() { ++transformVersion_; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -9,6 +10,18 @@
 #include "engine/core/Object.h"
 
 namespace engine {
+
+// Handler entries held by every event together, removed ones included until they are freed: a
+// soak reads it to see that the handlers of finished scenes do not pile up.
+class EventStats {
+ public:
+  static long liveHandlers() { return live_.load(std::memory_order_relaxed); }
+
+ private:
+  template <class...>
+  friend class Event;
+  static inline std::atomic<long> live_{0};
+};
 
 // A multicast callback list. Adding appends (a handler added twice runs twice); removing takes out
 // the last equal handler (same owner and same member), so "remove, then add" never doubles one.
@@ -94,6 +107,10 @@ class Event {
  private:
   using MemberBytes = std::array<unsigned char, 2 * sizeof(void*)>;
   struct Entry {
+    Entry() { EventStats::live_.fetch_add(1, std::memory_order_relaxed); }
+    ~Entry() { EventStats::live_.fetch_sub(1, std::memory_order_relaxed); }
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
     const void* owner = nullptr;
     MemberBytes member{};
     std::shared_ptr<ObjectHandle> life;

@@ -9,9 +9,15 @@ namespace {
 uint64_t nextId = 1;
 }
 
-Object::Object() : handle_(std::make_shared<ObjectHandle>()), id_(nextId++) { handle_->object = this; }
+Object::Object() : handle_(std::make_shared<ObjectHandle>()), id_(nextId++) {
+  handle_->object = this;
+  ++liveCount_;
+}
 
-Object::~Object() { handle_->object = nullptr; }
+Object::~Object() {
+  handle_->object = nullptr;
+  --liveCount_;
+}
 
 void Object::Destroy(Object* object, float delay) {
   if (!object) return;

@@ -38,6 +38,8 @@ class Object {
   static void DestroyImmediate(Object* object);
   // Rises each time an object dies: caches of raw pointers check it before trusting them.
   static uint64_t destroyedCount() { return destroyedCount_; }
+  // Objects constructed and not yet deleted, in every scene and engine.
+  static uint64_t liveCount() { return liveCount_; }
 
  protected:
   // Called by the engine as the object dies: its Refs read empty from here on.
@@ -53,6 +55,7 @@ class Object {
   std::shared_ptr<ObjectHandle> handle_;
   uint64_t id_;
   static inline uint64_t destroyedCount_ = 0;
+  static inline uint64_t liveCount_ = 0;
 };
 
 }  // namespace engine

@@ -74,13 +74,13 @@ struct FieldCodec<AnimationCurve> {
     AnimationCurve curve;
     for (auto it = j.begin(); it != j.end(); ++it) {
       if (it.key() == "keys") {
-        size_t before = r.errors().size();
+        size_t before = r.faults().size();
         FieldCodec<std::vector<Keyframe>>::Read(*it, curve.keys, r);
-        if (r.errors().size() != before) return;
+        if (r.faults().size() != before) return;
       } else if (it.key() == "preWrapMode" || it.key() == "postWrapMode") {
         const std::optional<int> mode = WholeNumber<int>(*it);
         if (!mode || *mode < 0 || *mode > 2)
-          return r.Error(it.key() + ": expected 0 (clamp), 1 (loop) or 2 (ping-pong)");
+          return r.ErrorAt(it.key(), "expected 0 (clamp), 1 (loop) or 2 (ping-pong)");
         (it.key() == "preWrapMode" ? curve.preWrapMode : curve.postWrapMode) = static_cast<WrapMode>(*mode);
       } else {
         return r.Error("unknown curve field '" + it.key() + "'");

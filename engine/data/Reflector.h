@@ -16,6 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/FieldError.h"
 #include "engine/platform/WholeNumber.h"
 
 namespace engine {
@@ -46,12 +47,14 @@ class Reflector {
  public:
   enum class Mode { Read, Write };
 
-  Reflector(Mode mode, nlohmann::json& json, ReferenceContext* refs) : mode_(mode), json_(&json), refs_(refs) {}
+  Reflector(Mode mode, nlohmann::json& json, ReferenceContext* refs)
+      : mode_(mode), in_(&json), out_(&json), refs_(refs) {}
+  // Reads only: the data is never written.
+  Reflector(const nlohmann::json& json, ReferenceContext* refs) : mode_(Mode::Read), in_(&json), refs_(refs) {}
 
   Mode mode() const { return mode_; }
   bool reading() const { return mode_ == Mode::Read; }
   ReferenceContext* refs() const { return refs_; }
-  nlohmann::json& json() { return *json_; }
 
   // Target of the visit: a component, or a plain record of exactly the reflected type.
   void SetTarget(Component* component) { component_ = component, record_ = nullptr; }
@@ -62,8 +65,8 @@ class Reflector {
     F& value = Target<C>()->*member;
     seen_.insert(name);
     if (mode_ == Mode::Write) {
-      (*json_)[name] = FieldCodec<F>::Write(value, *this);
-    } else if (auto it = json_->find(name); it != json_->end()) {
+      (*out_)[name] = FieldCodec<F>::Write(value, *this);
+    } else if (auto it = in_->find(name); it != in_->end()) {
       std::string saved = path_;
       path_ = path_.empty() ? name : path_ + "." + name;
       FieldCodec<F>::Read(*it, value, *this);
@@ -71,9 +74,16 @@ class Reflector {
     }
   }
 
-  // Errors while reading: the field path is added to the message.
-  void Error(const std::string& message) { errors_.push_back(path_.empty() ? message : path_ + ": " + message); }
-  const std::vector<std::string>& errors() const { return errors_; }
+  // Errors while reading, at the field being read, or at a part of it.
+  void Error(const std::string& message) { faults_.push_back({path_, message}); }
+  void ErrorAt(const std::string& part, const std::string& message) {
+    faults_.push_back({FieldError::Join(path_, part), message});
+  }
+  const std::vector<FieldError>& faults() const { return faults_; }
+  // The faults in their log form.
+  std::vector<std::string> errors() const;
+  // A nested plain record, read strictly; its faults join these under the current field.
+  void ReadRecord(const nlohmann::json& j, void* record, void (*reflect)(Reflector&));
   const std::set<std::string>& seen() const { return seen_; }
   const std::string& path() const { return path_; }
   void ClearSeen() { seen_.clear(); }
@@ -88,12 +98,13 @@ class Reflector {
   }
 
   Mode mode_;
-  nlohmann::json* json_;
+  const nlohmann::json* in_;
+  nlohmann::json* out_ = nullptr;
   ReferenceContext* refs_;
   Component* component_ = nullptr;
   void* record_ = nullptr;
   std::set<std::string> seen_;
-  std::vector<std::string> errors_;
+  std::vector<FieldError> faults_;
   std::string path_;
 };
 
@@ -301,19 +312,7 @@ struct FieldCodec<T> {
     T::Reflect(nested);
     return out;
   }
-  static void Read(const nlohmann::json& j, T& v, Reflector& r) {
-    if (!j.is_object()) {
-      r.Error("expected an object");
-      return;
-    }
-    nlohmann::json copy = j;
-    Reflector nested(Reflector::Mode::Read, copy, r.refs());
-    nested.SetRecord(&v);
-    T::Reflect(nested);
-    for (auto& e : nested.errors()) r.Error(e);
-    for (auto it = j.begin(); it != j.end(); ++it)
-      if (!nested.seen().count(it.key())) r.Error("unknown field '" + it.key() + "'");
-  }
+  static void Read(const nlohmann::json& j, T& v, Reflector& r) { r.ReadRecord(j, &v, &T::Reflect); }
 };
 
 }  // namespace engine

@@ -1,13 +1,13 @@
 #include "engine/data/SceneReader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/HierarchyCopy.h"
 #include "engine/data/SceneFiles.h"
+#include "engine/data/StrictReader.h"
 #include "engine/data/Template.h"
 
 namespace engine {
@@ -72,20 +72,6 @@ struct ReferenceText {
   }
 };
 
-// A reflector's message is "field: text", and a nested record's adds "inner: " in front of the
-// text; split off the whole field path ("settings.speed") so that it can be named on its own.
-void SplitFieldMessage(const std::string& error, std::string& field, std::string& message) {
-  message = error;
-  for (auto colon = message.find(": "); colon != std::string::npos; colon = message.find(": ")) {
-    std::string part = message.substr(0, colon);
-    bool name = !part.empty() && std::all_of(part.begin(), part.end(), [](char c) {
-      return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
-    });
-    if (!name) break;
-    field = field.empty() ? part : field + "." + part;
-    message = message.substr(colon + 2);
-  }
-}
 }  // namespace
 
 SceneReader::SceneReader(std::string file) : file_(std::move(file)), staging_("Loading " + file_) {}
@@ -363,24 +349,20 @@ bool SceneReader::ReadFields() {
     Component* component = p.component.get();
     if (!component) continue;
     faults_.clear();
-    Reflector reader(Reflector::Mode::Read, p.fields, this);
-    reader.SetTarget(component);
-    if (auto reflect = component->GetType().reflect) reflect(reader);
-    for (auto it = p.fields.begin(); it != p.fields.end(); ++it)
-      if (!reader.seen().count(it.key())) {
-        Fail({p.where.object, p.where.component, it.key()},
-             "no such field on " + component->GetType().shortName);
-        return false;
-      }
+    StrictReader reader(this);
+    reader.ReadComponent(p.fields, component);
+    if (!reader.unknownKeys().empty()) {
+      Fail({p.where.object, p.where.component, reader.unknownKeys().front()},
+           "no such field on " + component->GetType().shortName);
+      return false;
+    }
     if (!reader.errors().empty()) {
-      Where where = p.where;
-      std::string message;
-      SplitFieldMessage(reader.errors().front(), where.field, message);
-      Fail(where, message);
+      const FieldError& first = reader.errors().front();
+      Fail({p.where.object, p.where.component, first.path}, first.message);
       return false;
     }
     if (!faults_.empty()) {
-      Fail({p.where.object, p.where.component, faults_.front().field}, faults_.front().message);
+      Fail({p.where.object, p.where.component, faults_.front().path}, faults_.front().message);
       return false;
     }
   }

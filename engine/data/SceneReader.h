@@ -46,9 +46,6 @@ class SceneReader : public ReferenceContext {
     nlohmann::json fields;
     Where where;
   };
-  struct Fault {
-    std::string field, message;
-  };
 
   SceneObject* BuildAt(const nlohmann::json& data, SceneObject* parent, const std::string& parentPath);
   SceneObject* BuildInstance(const nlohmann::json& data, SceneObject* parent, const std::string& parentPath);
@@ -63,7 +60,7 @@ class SceneReader : public ReferenceContext {
   Scene staging_;
   std::vector<Pending> pending_;
   std::map<std::string, Ref<Object>, std::less<>> ids_;
-  std::vector<Fault> faults_;  // reference faults of the component being read
+  std::vector<FieldError> faults_;  // reference faults of the component being read
   std::string error_;
 };
 

@@ -22,8 +22,8 @@ inline constexpr std::array<NamedLayer, 5> kBuiltInLayers{{
 }};
 
 // A set of physics layers as bits (bit n is layer n). Layer names belong to the current engine's
-// physics world: "Default" 0, "TransparentFX" 1, "Ignore Raycast" 2, "Water" 4, "UI" 5, and any
-// other layer the game names at run time with SetLayerName.
+// physics world: the built-in ones above, and any other layer the game names at run time with
+// SetLayerName.
 struct LayerMask {
   int value = 0;
 
@@ -41,7 +41,7 @@ struct LayerMask {
   static int GetMask(const Names&... names) {
     return GetMask({std::string_view(names)...});
   }
-  // Names a layer other than the built-in five; false (with an error) for those or outside 0..31.
+  // Names a layer other than the built-in ones; false (with an error) for those or outside 0..31.
   static bool SetLayerName(int layer, std::string_view name);
 };
 

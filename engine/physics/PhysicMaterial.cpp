@@ -4,6 +4,7 @@
 
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/Reflector.h"
+#include "engine/data/StrictReader.h"
 
 namespace engine {
 
@@ -33,17 +34,9 @@ void PhysicMaterial::Reflect(Reflector& r) {
 std::unique_ptr<Asset> PhysicMaterial::Load(const std::string&, const nlohmann::json& data,
                                             std::string& error) {
   auto material = std::make_unique<PhysicMaterial>();
-  nlohmann::json copy = data;
-  Reflector reader(Reflector::Mode::Read, copy, nullptr);
-  reader.SetRecord(material.get());
-  Reflect(reader);
-  std::string problems;
-  for (auto& e : reader.errors()) problems += (problems.empty() ? "" : "; ") + e;
-  for (auto it = data.begin(); it != data.end(); ++it)
-    if (it.key() != "kind" && !reader.seen().count(it.key()))
-      problems += (problems.empty() ? "" : "; ") + ("unknown field '" + it.key() + "'");
-  if (!problems.empty()) {
-    error = problems;
+  StrictReader reader(nullptr, {"kind"});
+  if (!reader.ReadRecord(data, material.get(), &Reflect)) {
+    error = JoinedText(reader.errors());
     return nullptr;
   }
   return material;

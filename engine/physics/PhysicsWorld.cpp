@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "engine/core/Debug.h"
 #include "engine/core/SceneObject.h"
@@ -170,10 +169,6 @@ struct Waker : btBroadphaseAabbCallback {
   }
 };
 
-auto Key(const Collider* a, const Collider* b, bool trigger) {
-  return std::tuple(a->GetInstanceID(), b->GetInstanceID(), trigger);
-}
-
 }  // namespace
 
 // --- world ---
@@ -298,7 +293,8 @@ int PhysicsWorld::LayerByName(std::string_view name) const {
 }
 
 bool PhysicsWorld::SetLayerName(int layer, std::string_view name) {
-  bool builtIn = layer == 0 || layer == 1 || layer == 2 || layer == 4 || layer == 5;
+  bool builtIn = std::any_of(kBuiltInLayers.begin(), kBuiltInLayers.end(),
+                             [layer](const NamedLayer& l) { return l.layer == layer; });
   if (layer < 0 || layer > 31 || builtIn) {
     Debug::LogError("Layer " + std::to_string(layer) + " cannot be named: only user layers (3 and 6 to 31) take names");
     return false;
@@ -405,6 +401,7 @@ void PhysicsWorld::Register(Collider* c) {
   c->world_ = this;
   c->slot_ = int(colliders_.size());
   colliders_.push_back(c);
+  colliderIds_[c->GetInstanceID()] = c;
   c->role_ = Collider::Role::None;
   c->body_ = nullptr;
   c->shapeDirty_ = true;
@@ -421,7 +418,8 @@ void PhysicsWorld::Unregister(Collider* c) {
   Release(c);
   if (c->dirty_) std::erase(dirtyColliders_, c);
   c->dirty_ = false;
-  Scrub(c);
+  contacts_.ForgetCollider(c->GetInstanceID());
+  colliderIds_.erase(c->GetInstanceID());
   Collider* last = colliders_.back();
   colliders_[size_t(c->slot_)] = last;
   last->slot_ = c->slot_;
@@ -443,6 +441,7 @@ void PhysicsWorld::Register(Rigidbody* b) {
   b->world_ = this;
   b->slot_ = int(bodies_.size());
   bodies_.push_back(b);
+  bodyIds_[b->GetInstanceID()] = b;
   MarkDirty(b);
   // Colliders below it may now belong to it.
   for (Collider* c : b->GetComponentsInChildren<Collider>())
@@ -463,7 +462,8 @@ void PhysicsWorld::Unregister(Rigidbody* b) {
     if (j->connectedBody_.get() == b || j->OwnBody() == b) MarkDirty(j);
   if (b->dirty_) std::erase(dirtyBodies_, b);
   b->dirty_ = false;
-  Scrub(b);
+  contacts_.ForgetBody(b->GetInstanceID());
+  bodyIds_.erase(b->GetInstanceID());
   Rigidbody* last = bodies_.back();
   bodies_[size_t(b->slot_)] = last;
   last->slot_ = b->slot_;
@@ -791,8 +791,6 @@ void PhysicsWorld::WakeAround(const btVector3& min, const btVector3& max) {
 // --- step ---
 
 void PhysicsWorld::FixedSimulate(float dt) {
-  events_.clear();
-  contacts_.clear();
   Sync();
   for (Rigidbody* b : bodies_)
     if (b->inWorld_) PrepareStep(b, dt);
@@ -867,8 +865,10 @@ void PhysicsWorld::FinishStep(Rigidbody* b) {
 }
 
 void PhysicsWorld::CollectTouches() {
-  touches_.clear();
-  gathered_.clear();
+  auto side = [](const Collider* c) {
+    return ContactTracker::Side{c->GetInstanceID(), c->body_ ? c->body_->GetInstanceID() : 0,
+                                c->body_ ? c->body_->stepVelocity_ : Vector3(0.0f)};
+  };
   int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -887,99 +887,57 @@ void PhysicsWorld::CollectTouches() {
       if (!c0 || !c1 || c0->world_ != this || c1->world_ != this) continue;
       bool trigger = c0->role_ == Collider::Role::Trigger || c1->role_ == Collider::Role::Trigger;
       if (pt.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
-      bool swap = c1->GetInstanceID() < c0->GetInstanceID();
-      Collider* a = swap ? c1 : c0;
-      Collider* b = swap ? c0 : c1;
-      Vector3 normal = ToGlm(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
-      if (touches_.empty() || touches_.back().a != a || touches_.back().b != b || touches_.back().trigger != trigger) {
-        Touch t{a, b, a->body_, b->body_, trigger, int(gathered_.size()), 0, Vector3(0.0f), Vector3(0.0f)};
-        Vector3 va = t.bodyA ? t.bodyA->stepVelocity_ : Vector3(0.0f);
-        Vector3 vb = t.bodyB ? t.bodyB->stepVelocity_ : Vector3(0.0f);
-        t.relativeVelocity = vb - va;
-        touches_.push_back(t);
-      }
-      Touch& t = touches_.back();
       Vector3 point = (ToGlm(pt.getPositionWorldOnA()) + ToGlm(pt.getPositionWorldOnB())) * 0.5f;
-      gathered_.push_back({point, normal, pt.getDistance()});
-      t.impulse += normal * float(pt.getAppliedImpulse());
-      ++t.count;
+      contacts_.Add(side(c0), side(c1), trigger, {point, ToGlm(pt.m_normalWorldOnB), pt.getDistance()},
+                    float(pt.getAppliedImpulse()));
     }
   }
-
-  std::stable_sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) {
-    return Key(x.a, x.b, x.trigger) < Key(y.a, y.b, y.trigger);
-  });
-  // One entry per pair, its contacts in order.
-  size_t w = 0;
-  for (size_t r = 0; r < touches_.size(); ++r) {
-    Touch t = touches_[r];
-    if (w > 0 && touches_[w - 1].a == t.a && touches_[w - 1].b == t.b && touches_[w - 1].trigger == t.trigger) {
-      Touch& into = touches_[w - 1];
-      contacts_.insert(contacts_.end(), gathered_.begin() + t.first, gathered_.begin() + t.first + t.count);
-      into.count += t.count;
-      into.impulse += t.impulse;
-      continue;
-    }
-    int first = int(contacts_.size());
-    contacts_.insert(contacts_.end(), gathered_.begin() + t.first, gathered_.begin() + t.first + t.count);
-    t.first = first;
-    touches_[w++] = t;
-  }
-  touches_.resize(w);
-
-  // Compare with the last step's pairs.
-  size_t i = 0, j = 0;
-  while (i < pairs_.size() || j < touches_.size()) {
-    if (j == touches_.size() ||
-        (i < pairs_.size() && Key(pairs_[i].a, pairs_[i].b, pairs_[i].trigger) <
-                                  Key(touches_[j].a, touches_[j].b, touches_[j].trigger))) {
-      Touch gone = pairs_[i++];
-      gone.count = 0;
-      events_.push_back({gone.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, gone});
-    } else if (i == pairs_.size() || Key(touches_[j].a, touches_[j].b, touches_[j].trigger) <
-                                         Key(pairs_[i].a, pairs_[i].b, pairs_[i].trigger)) {
-      const Touch& t = touches_[j++];
-      events_.push_back({t.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, t});
-    } else {
-      const Touch& t = touches_[j++];
-      ++i;
-      events_.push_back({t.trigger ? EventKind::TriggerStay : EventKind::CollisionStay, t});
-    }
-  }
-  std::swap(pairs_, touches_);
+  contacts_.EndStep();
 }
 
 void PhysicsWorld::FixedDispatch() {
-  for (size_t i = 0; i < events_.size(); ++i) {
+  for (size_t i = 0; i < contacts_.events().size(); ++i) {
     DispatchSide(i, true);
     DispatchSide(i, false);
   }
-  events_.clear();
-  contacts_.clear();
+  contacts_.ClearEvents();
+}
+
+Collider* PhysicsWorld::RegisteredCollider(uint64_t id) const {
+  auto it = colliderIds_.find(id);
+  return it == colliderIds_.end() ? nullptr : it->second;
+}
+
+Rigidbody* PhysicsWorld::RegisteredBody(uint64_t id) const {
+  auto it = bodyIds_.find(id);
+  return it == bodyIds_.end() ? nullptr : it->second;
 }
 
 void PhysicsWorld::DispatchSide(size_t index, bool sideA) {
-  auto self = [&]() { return sideA ? events_[index].touch.a : events_[index].touch.b; };
-  auto other = [&]() { return sideA ? events_[index].touch.b : events_[index].touch.a; };
-  auto selfBody = [&]() { return sideA ? events_[index].touch.bodyA : events_[index].touch.bodyB; };
+  using Phase = ContactTracker::Phase;
+  // Read again after every call: a handler may make the world forget either side.
+  auto touch = [&]() -> const ContactTracker::Touch& { return contacts_.events()[index].touch; };
+  auto self = [&]() { return RegisteredCollider(sideA ? touch().a : touch().b); };
+  auto other = [&]() { return RegisteredCollider(sideA ? touch().b : touch().a); };
   if (!self() || !other()) return;
-  EventKind kind = events_[index].kind;
-  bool contact = kind == EventKind::CollisionEnter || kind == EventKind::CollisionStay || kind == EventKind::CollisionExit;
+  const Phase phase = contacts_.events()[index].phase;
+  const bool trigger = touch().trigger;
   bool built = false;
   static const TypeInfo& behaviourType = Behaviour::StaticType();
 
   SceneObject* objects[2] = {self()->sceneObject(), nullptr};
-  if (Rigidbody* body = selfBody(); body && body->sceneObject() != objects[0]) objects[1] = body->sceneObject();
+  if (Rigidbody* body = RegisteredBody(sideA ? touch().bodyA : touch().bodyB); body && body->sceneObject() != objects[0])
+    objects[1] = body->sceneObject();
   for (SceneObject* o : objects) {
     if (!o || !self() || !other()) return;
     receivers_.clear();
     for (auto& c : o->components())
       if (c->GetType().IsA(behaviourType)) receivers_.emplace_back(static_cast<Behaviour*>(c.get()));
     if (receivers_.empty()) continue;
-    if (contact && !built) {
-      const Touch& t = events_[index].touch;
+    if (!trigger && !built) {
+      const ContactTracker::Touch& t = touch();
       Collider* them = other();
-      Rigidbody* theirBody = sideA ? t.bodyB : t.bodyA;
+      Rigidbody* theirBody = RegisteredBody(sideA ? t.bodyB : t.bodyA);
       SceneObject* theirObject = theirBody ? theirBody->sceneObject() : them->sceneObject();
       float sign = sideA ? 1.0f : -1.0f;
       collision_.collider = them;
@@ -988,8 +946,8 @@ void PhysicsWorld::DispatchSide(size_t index, bool sideA) {
       collision_.transform = theirObject->transform();
       collision_.contacts.clear();
       for (int k = 0; k < t.count; ++k) {
-        const RawContact& rc = contacts_[size_t(t.first + k)];
-        collision_.contacts.push_back({rc.point, rc.normal * sign, rc.separation, self(), them});
+        const ContactTracker::Point& p = contacts_.contacts()[size_t(t.first + k)];
+        collision_.contacts.push_back({p.point, p.normal * sign, p.separation, self(), them});
       }
       collision_.relativeVelocity = t.relativeVelocity * sign;
       collision_.impulse = t.impulse * sign;
@@ -999,34 +957,12 @@ void PhysicsWorld::DispatchSide(size_t index, bool sideA) {
       if (!self() || !other()) return;
       Behaviour* b = ref.get();
       if (!b || !b->isActiveAndEnabled()) continue;
-      switch (kind) {
-        case EventKind::TriggerEnter: b->OnTriggerEnter(other()); break;
-        case EventKind::TriggerStay: b->OnTriggerStay(other()); break;
-        case EventKind::TriggerExit: b->OnTriggerExit(other()); break;
-        case EventKind::CollisionEnter: b->OnCollisionEnter(collision_); break;
-        case EventKind::CollisionStay: b->OnCollisionStay(collision_); break;
-        case EventKind::CollisionExit: b->OnCollisionExit(collision_); break;
+      switch (phase) {
+        case Phase::Enter: trigger ? b->OnTriggerEnter(other()) : b->OnCollisionEnter(collision_); break;
+        case Phase::Stay: trigger ? b->OnTriggerStay(other()) : b->OnCollisionStay(collision_); break;
+        case Phase::Exit: trigger ? b->OnTriggerExit(other()) : b->OnCollisionExit(collision_); break;
       }
     }
-  }
-}
-
-void PhysicsWorld::Scrub(const Collider* c) {
-  std::erase_if(pairs_, [c](const Touch& t) { return t.a == c || t.b == c; });
-  for (Event& e : events_) {
-    if (e.touch.a == c) e.touch.a = nullptr;
-    if (e.touch.b == c) e.touch.b = nullptr;
-  }
-}
-
-void PhysicsWorld::Scrub(const Rigidbody* b) {
-  for (Touch& t : pairs_) {
-    if (t.bodyA == b) t.bodyA = nullptr;
-    if (t.bodyB == b) t.bodyB = nullptr;
-  }
-  for (Event& e : events_) {
-    if (e.touch.bodyA == b) e.touch.bodyA = nullptr;
-    if (e.touch.bodyB == b) e.touch.bodyB = nullptr;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/ContactTracker.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {
@@ -23,8 +25,8 @@ class Rigidbody;
 
 // The Bullet world of one engine, made on first use and stepped once per fixed step. Components
 // register while they are active and enabled; what they change is applied before the next step or
-// query. Contacts and trigger overlaps are worked out from Bullet's contact manifolds after each
-// step and dispatched in FixedDispatch.
+// query. Contacts and trigger overlaps are read from Bullet's contact manifolds after each step,
+// told apart into enter, stay and exit by a ContactTracker, and dispatched in FixedDispatch.
 //
 // Pair rules: a pair is considered when the layer matrix lets the two layers meet and the pair is
 // not ignored; two solid colliders touch only when at least one belongs to a non-kinematic body; a
@@ -87,28 +89,6 @@ class PhysicsWorld final : public EngineModule {
   static bool ObjectMatches(const btCollisionObject* object, int layerMask, bool triggers);
 
  private:
-  enum class EventKind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
-  struct RawContact {
-    Vector3 point;
-    Vector3 normal;  // towards side a
-    float separation;
-  };
-  // A touching pair in one step; side a is the collider created first.
-  struct Touch {
-    Collider* a;
-    Collider* b;
-    Rigidbody* bodyA;
-    Rigidbody* bodyB;
-    bool trigger;
-    int first;
-    int count;
-    Vector3 relativeVelocity;  // b's minus a's
-    Vector3 impulse;           // on a
-  };
-  struct Event {
-    EventKind kind;
-    Touch touch;
-  };
   struct PairFilter : btOverlapFilterCallback {
     const PhysicsWorld* world = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
@@ -142,8 +122,8 @@ class PhysicsWorld final : public EngineModule {
   void FinishStep(Rigidbody* body);
   void CollectTouches();
   void DispatchSide(size_t index, bool sideA);
-  void Scrub(const Collider* collider);
-  void Scrub(const Rigidbody* body);
+  Collider* RegisteredCollider(uint64_t id) const;
+  Rigidbody* RegisteredBody(uint64_t id) const;
 
   Engine* engine_;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
@@ -162,11 +142,10 @@ class PhysicsWorld final : public EngineModule {
   bool aabbsStale_ = false;
   uint64_t seenVersion_ = ~uint64_t(0);
 
-  std::vector<Touch> pairs_;    // touching after the last step, sorted
-  std::vector<Touch> touches_;  // being gathered
-  std::vector<RawContact> gathered_;
-  std::vector<RawContact> contacts_;  // of events_
-  std::vector<Event> events_;
+  // What the contact tracker's ids stand for: the registered colliders and bodies.
+  std::unordered_map<uint64_t, Collider*> colliderIds_;
+  std::unordered_map<uint64_t, Rigidbody*> bodyIds_;
+  ContactTracker contacts_;
   std::vector<Ref<Behaviour>> receivers_;
   Collision collision_;
 

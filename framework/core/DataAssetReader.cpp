@@ -2,6 +2,7 @@
 
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/Reflector.h"
+#include "engine/data/StrictReader.h"
 #include "engine/data/Template.h"
 
 namespace Tolvan {
@@ -12,12 +13,12 @@ class AssetReferences : public engine::ReferenceContext {
  public:
   engine::Object* Resolve(const std::string& text, const std::string& field) override {
     if (text.rfind("asset:", 0) != 0) {
-      Fail(field + ": a data asset refers to assets only (\"asset:path\"), not '" + text + "'");
+      faults.push_back({field, "a data asset refers to assets only (\"asset:path\"), not '" + text + "'"});
       return nullptr;
     }
     std::string why;
     engine::Asset* asset = engine::AssetDatabase::Get().Load(text, why);
-    if (!asset) Fail(field + ": " + text + ": " + why);
+    if (!asset) faults.push_back({field, text + ": " + why});
     return asset;
   }
 
@@ -32,32 +33,21 @@ class AssetReferences : public engine::ReferenceContext {
     return asset ? "asset:" + asset->path() : std::string();
   }
 
-  std::string problems;
-
- private:
-  void Fail(const std::string& message) { problems += (problems.empty() ? "" : "; ") + message; }
+  std::vector<engine::FieldError> faults;
 };
 
 }  // namespace
 
 bool DataAssetReader::Read(const std::string& path, const nlohmann::json& data, void* record,
                            void (*reflect)(engine::Reflector&), std::string& error) {
-  if (!data.is_object()) {
-    error = path + ": expected an object";
-    return false;
-  }
-  nlohmann::json copy = data;
   AssetReferences refs;
-  engine::Reflector reader(engine::Reflector::Mode::Read, copy, &refs);
-  reader.SetRecord(record);
-  reflect(reader);
-  std::string problems = refs.problems;
-  for (const auto& e : reader.errors()) problems += (problems.empty() ? "" : "; ") + e;
-  for (auto it = data.begin(); it != data.end(); ++it)
-    if (it.key() != "kind" && !reader.seen().count(it.key()))
-      problems += (problems.empty() ? "" : "; ") + ("unknown field '" + it.key() + "'");
+  engine::StrictReader reader(&refs, {"kind"});
+  reader.ReadRecord(data, record, reflect);
+  // Reference faults before the others, as its log lines have always given them.
+  std::vector<engine::FieldError> problems = refs.faults;
+  problems.insert(problems.end(), reader.errors().begin(), reader.errors().end());
   if (!problems.empty()) {
-    error = path + ": " + problems;
+    error = path + ": " + engine::JoinedText(problems);
     return false;
   }
   return true;
