@@ -47,14 +47,16 @@ class AssetDatabase : public EngineModule {
   std::vector<Asset*> assets() const;
   // Forgets every loaded asset; their refs read empty.
   void Clear();
-  // A request to unload the assets nothing uses any more, counted so that callers can be checked.
-  // Every asset stays loaded: Refs point at objects inside assets (a template's root) without
-  // holding the asset, so no asset can be told unused, and unloading one would empty them.
-  void UnloadUnusedAssets();
+  // Unloads every asset read from its file that nothing refers to any more (see Asset::InUse);
+  // a later Load reads it again. Assets added in code stay: nothing could bring them back.
+  // Returns how many went.
+  int UnloadUnusedAssets();
+  // How often unloading was asked for.
   int unloadRequests() const { return unloadRequests_; }
 
  private:
   std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets_;
+  std::set<std::string, std::less<>> fromFiles_;
   std::set<std::string, std::less<>> loading_;  // guards against assets that include themselves
   int unloadRequests_ = 0;
 };

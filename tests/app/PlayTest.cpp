@@ -196,7 +196,8 @@ TEST_F(PlayTest, FirstDemoLevelIsWonOnItsOwnAndItsRecordIsSaved) {
   auto world = std::find_if(record->worldStatus.begin(), record->worldStatus.end(),
                             [](const auto& w) { return w.worldID == kMoveWorld; });
   ASSERT_NE(world, record->worldStatus.end());
-  EXPECT_EQ(world->score, level.score);
+  EXPECT_EQ(world->score, level.score);  // The new game sized the tutorial flags from the boot scene's registry, which holds one tutorial.
+  EXPECT_EQ(record->_tutorialsCompleted, std::vector<bool>{false});
 }
 
 TEST_F(PlayTest, SecondDemoLevelTimesOutLostAndSavesNoLevelRecord) {

@@ -109,6 +109,31 @@ TEST_F(FaderTest, AFadeOutAndInRunsTheCallbackOnABlackScreen) {
   EXPECT_TRUE(fader_->isFadedIn());
 }
 
+// Between the fades and the load of a change the state is Inactive: a fade with a callback is taken
+// there, and refused while a fade or the load runs.
+TEST_F(FaderTest, AFadeWithCallbackDuringAChangeIsTakenOnlyBetweenItsSteps) {
+  platform_->busy = true;
+  int calls = 0;
+  fader_->FadeToScene("Level_C", true);
+  fader_->FadeOutAndInWithCallback([&] { ++calls; }, false);
+  for (int i = 0; i < 100 && !fader_->isLoading(); ++i) engine_.Step();
+  ASSERT_TRUE(fader_->isLoading());
+  fader_->FadeOutAndInWithCallback([&] { ++calls; }, false);
+  engine_.RunFrames(60);
+  EXPECT_EQ(calls, 0);
+  platform_->busy = false;
+  for (int i = 0; i < 100 && !fader_->isWaitingForUserInput(); ++i) engine_.Step();
+  ASSERT_TRUE(fader_->isWaitingForUserInput());
+  EXPECT_EQ(fader_->state(), SceneFader::State::Inactive);
+  fader_->FadeOutAndInWithCallback([&] { ++calls; }, false);
+  engine_.RunFrames(60);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(fader_->isFadedIn());
+  fader_->StartFadeOut();
+  FinishSceneChange();
+  EXPECT_EQ(ActiveScene(), "Level_C");
+}
+
 TEST_F(FaderTest, TheOldSceneIsSwitchedOffWhileTheNewOneLoads) {
   engine::SceneObject* oldRoot = engine::SceneManager::GetActiveScene()->Find("Start root");
   ASSERT_NE(oldRoot, nullptr);
@@ -382,6 +407,13 @@ class FaderWithServicesTest : public FaderTest {
 };
 
 TEST_F(FaderWithServicesTest, AChangeRunsItsWholeOrderWithTheSound) {
+  // A clip read from its file that only the old scene plays, and one that a surviving object keeps.
+  auto* speaker = engine::SceneManager::GetActiveScene()->Find("Start root")->AddComponent<engine::AudioSource>();
+  speaker->SetClip(engine::AssetDatabase::Get().Load<engine::AudioClip>("audio/ButtonClick.json"));
+  auto* keeper = fader_->sceneObject()->AddComponent<engine::AudioSource>();
+  keeper->SetClip(engine::AssetDatabase::Get().Load<engine::AudioClip>("audio/LevelWin.json"));
+  ASSERT_NE(speaker->clip(), nullptr);
+  ASSERT_NE(keeper->clip(), nullptr);
   std::vector<std::string> seen;
   Look(seen);
   EXPECT_EQ(seen, (std::vector<std::string>{"clear on", "sfx on", "music on", "effects on", "input on"}));
@@ -410,6 +442,13 @@ TEST_F(FaderWithServicesTest, AChangeRunsItsWholeOrderWithTheSound) {
   EXPECT_EQ(engine::GarbageCollector::requests() - gcBefore, 2);
   EXPECT_EQ(engine::AssetDatabase::Get().unloadRequests() - unloadsBefore, 2) << "each collection pass asks";
   EXPECT_TRUE(input_->IsInputEnabled());
+  // The old scene still stood, switched off, at both passes: what only it used goes with the next.
+  EXPECT_NE(engine::AssetDatabase::Get().Find("audio/ButtonClick.json"), nullptr);
+  fader_->FadeToScene("Level_B", false);
+  FinishSceneChange();
+  EXPECT_EQ(engine::AssetDatabase::Get().Find("audio/ButtonClick.json"), nullptr);
+  EXPECT_EQ(engine::AssetDatabase::Get().Find("audio/LevelWin.json"), keeper->clip());
+  EXPECT_NE(engine::AssetDatabase::Get().Find("audio/FaderSong.json"), nullptr) << "made in code: kept";
 }
 
 TEST_F(FaderWithServicesTest, TheChangeWaitsOnABlackScreenUntilTheMusicIsSilent) {
