@@ -20,7 +20,10 @@
 #include "engine/platform/SystemInfo.h"
 #include "framework/platform/DesktopSaveManager.h"
 #include "framework/platform/PlatformManager.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
+#include "framework/core/GizmosCollider.h"
 #include "framework/core/Layers.h"
 #include "framework/core/NonPersistentSingleton.h"
 #include "framework/core/Timer.h"
@@ -73,11 +76,11 @@ void PrintHelp(std::ostream& out) {
          "Usage:\n"
          "  blorins --help\n"
          "  blorins run SCENE [--frames N] [--data-dir DIR] [--content DIR] [--seed N]\n"
-         "               [--shot F:FILE.png ...] [--input FILE] [--screen WxH]\n"
+         "               [--shot F:FILE.png ...] [--gizmos] [--input FILE] [--screen WxH]\n"
          "      Loads scenes/SCENE.json of the content folder, runs N frames (default 300) or until\n"
          "      the app quits, and prints the log.\n"
          "  blorins play LEVEL [--frames N] [--data-dir DIR] [--content DIR] [--seed N] [--tap F:C ...]\n"
-         "               [--shot F:FILE.png ...] [--input FILE] [--screen WxH]\n"
+         "               [--shot F:FILE.png ...] [--gizmos] [--input FILE] [--screen WxH]\n"
          "      Boots, enters the level LEVEL of the world that lists it through the game session,\n"
          "      plays it with nobody at the controls for at most N frames (default 9000), prints a\n"
          "      line for each level event and ends with the music played, the sound effects and\n"
@@ -101,6 +104,9 @@ void PrintHelp(std::ostream& out) {
          "  --shot F:FILE  after frame F, writes what the main camera sees as a PNG picture of the\n"
          "                 screen's size (1280 x 720), drawn by the software rasteriser; may be\n"
          "                 given more than once\n"
+         "  --gizmos       the --shot pictures also show the debug shapes: the lines that debug aids\n"
+         "                 drew in that frame and the gizmos of the scene's objects (every kind of\n"
+         "                 collider box), over the 3D view\n"
          "  --input FILE   the player's input, one event a line, FRAME KIND ARGS (frames counted as\n"
          "                 --frames counts them; blank lines and # comments allowed):\n"
          "                   F tap CONTROL               (play) as --tap F:CONTROL\n"
@@ -196,6 +202,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
         return std::nullopt;
       }
       o.shots.push_back({f, v.substr(colon + 1)});
+    } else if (a == "--gizmos") {
+      o.gizmos = true;
     } else if (a == "--input") {
       if (!value(o.inputFile)) return std::nullopt;
     } else if (a == "--screen") {
@@ -391,9 +399,18 @@ std::string Frames(long count) { return std::to_string(count) + (count == 1 ? " 
 
 // Writes the pictures asked for after this frame; a picture that cannot be written is reported
 // and the run goes on.
-void Shoot(const std::vector<RunnerOptions::Shot>& shots, long frame, std::ostream& err) {
-  for (const RunnerOptions::Shot& shot : shots) {
+void Shoot(const RunnerOptions& options, long frame, std::ostream& err) {
+  bool gizmosDrawn = false;
+  for (const RunnerOptions::Shot& shot : options.shots) {
     if (shot.frame != frame) continue;
+    if (options.gizmos && !gizmosDrawn) {
+      engine::RenderModule::Get().drawGizmos = true;
+      // Every kind of collider gizmo, as the editor's switches would show them.
+      Tolvan::GizmosCollider::drawFloor = Tolvan::GizmosCollider::drawWall = Tolvan::GizmosCollider::drawTrigger =
+          Tolvan::GizmosCollider::drawDeath = true;
+      engine::DebugLines::DrawGizmos();
+      gizmosDrawn = true;
+    }
     std::string error;
     if (!engine::ScreenCapture::WriteMainCameraPng(shot.file, error))
       err << "error: no picture at frame " << frame << " (" << shot.file << "): " << error << "\n";
@@ -446,7 +463,7 @@ int RunScene(const RunnerOptions& options, std::ostream& out, std::ostream& err)
     engine.Step();
     ++ran;
     save.Look();
-    Shoot(options.shots, ran, err);
+    Shoot(options, ran, err);
   }
   save.Look(true);
   auto* scene = engine::SceneManager::GetActiveScene();
@@ -737,7 +754,7 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
     engine.Step();
     reporter.AfterFrame();
     save.Look();
-    Shoot(options.shots, frame, err);
+    Shoot(options, frame, err);
   }
   save.Look(true);
   if (noLevel) {

@@ -16,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -193,6 +194,44 @@ class Frame {
         tri[size_t(k)].uv = mesh->uv.empty() ? glm::vec2(0.0f) : mesh->uv[idx[size_t(k)]];
       }
       ClipAndFill(tri, mat, light, layer);
+    }
+  }
+
+  // A debug line over the picture: not depth tested, so that a gizmo inside a wall still shows.
+  void DebugSegment(glm::vec3 a, glm::vec3 b, glm::vec4 c) {
+    const float near = std::max(camera_.nearClipPlane, 1e-3f);
+    if (a.z < near && b.z < near) return;
+    if (a.z < near) a = a + (b - a) * ((near - a.z) / (b.z - a.z));
+    if (b.z < near) b = b + (a - b) * ((near - b.z) / (a.z - b.z));
+    const glm::vec2 sa = Project(a), sb = Project(b);
+    if (!std::isfinite(sa.x) || !std::isfinite(sa.y) || !std::isfinite(sb.x) || !std::isfinite(sb.y)) return;
+    // Off-screen lengths are cut so a line through the camera plane cannot take forever.
+    const float steps = std::clamp(std::ceil(std::max(std::abs(sb.x - sa.x), std::abs(sb.y - sa.y))), 1.0f, 16384.0f);
+    const float a01 = std::clamp(c.a, 0.0f, 1.0f);
+    // Samples closer than a pixel can meet in one; blending it twice would darken the line there.
+    int lastX = -1, lastY = -1;
+    for (int s = 0; s <= int(steps); ++s) {
+      const glm::vec2 p = sa + (sb - sa) * (float(s) / steps);
+      const int x = int(std::floor(p.x)), y = int(std::floor(p.y));
+      if (x < 0 || y < 0 || x >= w_ || y >= h_ || (x == lastX && y == lastY)) continue;
+      lastX = x;
+      lastY = y;
+      const glm::vec4 under = target_.GetPixel(x, y);
+      target_.SetPixel(x, y, glm::vec4(glm::mix(glm::vec3(under), glm::vec3(c), a01), std::max(under.a, a01)));
+    }
+  }
+
+  void DebugShapes() {
+    for (const DebugLine& l : DebugLines::lines()) DebugSegment(ToView(l.from), ToView(l.to), l.color);
+    for (const DebugCube& cube : DebugLines::cubes()) {
+      const glm::vec3 h = cube.size * 0.5f;
+      std::array<glm::vec3, 8> v;
+      for (int i = 0; i < 8; ++i)
+        v[size_t(i)] = ToView(cube.center + glm::vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z));
+      // The twelve edges: corners that differ in one axis bit.
+      for (int i = 0; i < 8; ++i)
+        for (int bit = 1; bit < 8; bit <<= 1)
+          if (!(i & bit)) DebugSegment(v[size_t(i)], v[size_t(i | bit)], cube.color);
     }
   }
 
@@ -406,5 +445,7 @@ void Rasterizer::Draw(const Camera& camera, RenderTexture& target) {
   for (const TrailRenderer* t : trails) frame.DrawTrail(*t);
   for (const ParticleSystem* p : contents.particles) frame.DrawParticles(*p);
 }
+
+void Rasterizer::DrawDebugShapes(const Camera& camera, RenderTexture& target) { Frame(camera, target).DebugShapes(); }
 
 }  // namespace engine
