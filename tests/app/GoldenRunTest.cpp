@@ -61,6 +61,10 @@ const GoldenRun kRuns[] = {
     {"Virus_02", "", "64abb8ba54c9e10e83310313355115e805c1e388b092f96702d70324da2fe36f", "a8f9fafbf39e2ff91f04a1979c07621b0cbe5760a78e4c3dabf7e71b37467f9c"},
     {"Virus_03", "", "c182badcffb5fabd159c42d30c0aa661f67e0011984bfa3ce2fb1e683bdd4f0a", "fc454db00202f7652adfa5b2480bd96ea35198097621a3cad6529eeb58bec8fe"},
     {"Virus_04", "", "4b2fca4d97a5dc549567c8ba282cc11236e94acf2bdcf5d4ec52be3c6eb34948", "fc454db00202f7652adfa5b2480bd96ea35198097621a3cad6529eeb58bec8fe"},
+    {"Endless_01", "", "77475a05c2f9ce8d7ecc454d8324d3325b349aefd28f3fd1e2032a8dd1733703", "e4aed0ea6c7213079be6102aebd9177c27e57d55b519797353c3c89c701c2a18"},
+    {"Rotating_01", "", "ba731c78be9c3447fc2df2e7e336d5d5cbae542b0d69de8c6c4a82af5e649ee9", "5b52d4e641727776fa28f4193613fdb51eec5384e3efb1ab9b12ae3421417812"},
+    {"Rotating_01", "Rotating_01.txt", "ae7fc94a093c401b72ec86b44dd40f8c2e7f57bda6b6214ea0ea75bceec98976", "5b52d4e641727776fa28f4193613fdb51eec5384e3efb1ab9b12ae3421417812"},
+    {"Runner_01", "", "29c76eec083749096c9abfbb3d6b0b17ab75ebcd7391a7312659d2260dcf8b72", "d75a5f2dae71c4e6fdb90408b616df6206e12ebeb627fc54adeca81eb5091bbb"},
 };
 
 class GoldenRunTest : public testing::TestWithParam<GoldenRun> {};

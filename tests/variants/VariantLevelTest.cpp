@@ -142,16 +142,28 @@ class RotatingLevelTest : public VariantLevelTest {
 
 TEST_F(RotatingLevelTest, SwipesBeforeTheFirstReleaseTurnNothing) {
   EXPECT_FALSE(rotating->touchArea->enabled());
-  Touch("0 touch down 300 360\n3 touch move 700 360\n6 touch up 700 360\n");
+  Touch("1 touch down 300 360\n4 touch move 700 360\n7 touch up 700 360\n");
   engine_.RunFrames(10);
   EXPECT_EQ(camera->azimuth, start);
   ToFirstRelease();
   EXPECT_TRUE(rotating->touchArea->enabled());
 }
 
+// The set eases toward the turned azimuth as the level plays: the picture turns round smoothly.
+TEST_F(RotatingLevelTest, TheCameraSetEasesTowardTheTurnedAzimuth) {
+  ToFirstRelease();
+  Touch("1 touch down 600 360\n4 touch move 800 360\n7 touch up 800 360\n");
+  engine_.RunFrames(5);
+  ASSERT_EQ(camera->azimuth, start + 180.0f);
+  const float atTurn = camera->previousAzimuthValue();
+  engine_.RunFrames(60);
+  EXPECT_GT(camera->previousAzimuthValue(), atTurn);
+  EXPECT_LT(camera->previousAzimuthValue(), camera->azimuth);
+}
+
 struct SwipeCase {
   const char* name;
-  const char* touches;  // runner input lines, frames from the first release on
+  const char* touches;  // runner input lines; frame 1 is the first frame after the first release
   float turned;         // total azimuth change
 };
 
@@ -174,23 +186,23 @@ TEST_P(RotatingSwipeTest, TurnsByTheStepForLongEnoughSwipes) {
 INSTANTIATE_TEST_SUITE_P(
     Swipes, RotatingSwipeTest,
     ::testing::Values(
-        SwipeCase{"ShortOfTheLength", "0 touch down 600 360\n3 touch move 749 360\n6 touch up 749 360\n", 0.0f},
-        SwipeCase{"FullLengthRight", "0 touch down 600 360\n3 touch move 750 360\n6 touch up 750 360\n", 180.0f},
-        SwipeCase{"FullLengthLeft", "0 touch down 600 360\n3 touch move 450 360\n6 touch up 450 360\n", -180.0f},
+        SwipeCase{"ShortOfTheLength", "1 touch down 600 360\n4 touch move 749 360\n7 touch up 749 360\n", 0.0f},
+        SwipeCase{"FullLengthRight", "1 touch down 600 360\n4 touch move 750 360\n7 touch up 750 360\n", 180.0f},
+        SwipeCase{"FullLengthLeft", "1 touch down 600 360\n4 touch move 450 360\n7 touch up 450 360\n", -180.0f},
         SwipeCase{"PressReleaseThenPressFarAway",
-                  "0 touch down 600 360\n2 touch up 600 360\n4 touch down 900 360\n6 touch up 900 360\n", 0.0f},
+                  "1 touch down 600 360\n3 touch up 600 360\n5 touch down 900 360\n7 touch up 900 360\n", 0.0f},
         // Within the 0.7 s cooldown a further drag is not read; the next swipe starts after it.
         SwipeCase{"SecondSwipeWithinTheCooldown",
-                  "0 touch down 300 360\n3 touch move 460 360\n5 touch up 460 360\n"
-                  "8 touch down 300 360\n11 touch move 460 360\n14 touch up 460 360\n",
+                  "1 touch down 300 360\n4 touch move 460 360\n6 touch up 460 360\n"
+                  "9 touch down 300 360\n12 touch move 460 360\n15 touch up 460 360\n",
                   180.0f},
         SwipeCase{"SecondSwipeAfterTheCooldown",
-                  "0 touch down 300 360\n3 touch move 460 360\n5 touch up 460 360\n"
-                  "30 touch down 300 360\n33 touch move 460 360\n36 touch up 460 360\n",
+                  "1 touch down 300 360\n4 touch move 460 360\n6 touch up 460 360\n"
+                  "31 touch down 300 360\n34 touch move 460 360\n37 touch up 460 360\n",
                   360.0f},
         // A held finger starts a new swipe where it is once the cooldown is over.
         SwipeCase{"HeldFingerKeepsTurning",
-                  "0 touch down 300 360\n3 touch move 460 360\n35 touch move 300 360\n40 touch up 300 360\n", 0.0f}),
+                  "1 touch down 300 360\n4 touch move 460 360\n36 touch move 300 360\n41 touch up 300 360\n", 0.0f}),
     [](const ::testing::TestParamInfo<SwipeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
