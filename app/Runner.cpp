@@ -489,7 +489,6 @@ WorldServer* FindLevelWorld(const std::string& level, int32_t& index) {
   return nullptr;
 }
 
-// Prints the level's events as they happen and keeps its result.
 // The level variants' own moments: an endless level's level-ups and refills, a rotating level's
 // turns, a runner level's checkpoints.
 class VariantLines {
@@ -521,6 +520,7 @@ class VariantLines {
   std::function<void(const std::string&)> line_;
 };
 
+// Prints the level's events as they happen and keeps its result.
 class LevelReporter {
  public:
   LevelReporter(std::ostream& out, const long& frame) : out_(out), frame_(frame) {

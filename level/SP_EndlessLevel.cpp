@@ -78,6 +78,9 @@ void SP_EndlessLevel::Start() {
   BlorinsLevel::onLevelEndEvent.Remove(this, &SP_EndlessLevel::OnLevelEnded);
   BlorinsLevel::onLevelEndEvent.Add(this, &SP_EndlessLevel::OnLevelEnded);
   currentLevel = 0;
+  if (seedSettings.empty() && powerupSettings.empty() && hammerSettings.empty() && virusSettings.empty() &&
+      gameSpeedSettings.empty())
+    engine::Debug::LogWarning("[SP_EndlessLevel] No settings: every rescue is a level-up that changes nothing");
   ApplySettings();
   LevelUp();
 }
@@ -150,8 +153,15 @@ void SP_EndlessLevel::LevelUp() {
   }
 
   const GameSpeedSettings* speed = nullptr;
-  for (const GameSpeedSettings& entry : gameSpeedSettings)
-    if (entry.enableAtLevel == currentLevel) speed = &entry;
+  for (const GameSpeedSettings& entry : gameSpeedSettings) {
+    if (entry.enableAtLevel != currentLevel) continue;
+    // A default scale of 0 or less would stop game time, and with it the timer that ends the level.
+    if (entry.timeScaleValue <= 0.0f)
+      WarnOnce(&entry, "timeScaleValue " + std::to_string(entry.timeScaleValue) +
+                           " would stop the game; the game speed entry is skipped");
+    else
+      speed = &entry;
+  }
   if (speed) TimeScaler::Get()->SetDefault(speed->timeScaleValue);
 
   onLevelUpEvent.Raise(currentLevel);

@@ -4,6 +4,7 @@
 
 #include "cameras/TargetCameraConfig.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -51,6 +52,9 @@ void SP_RotatingLevel::Awake() {
   FindIfMissing(sceneObject(), cameraRotateUI);
   if (!touchArea)
     if (SinglePlayer::UI::SP_UI_TouchScreen* screen = touchScreen.get()) touchArea = screen->touchArea;
+  if (!targetCameraConfig)
+    engine::Debug::LogWarning("[SP_RotatingLevel] The scene has no target camera configuration: swipes turn nothing");
+  if (!touchArea) engine::Debug::LogWarning("[SP_RotatingLevel] The scene has no touch area: swipes turn nothing");
   // The first swipe needs no wait.
   cooldownAccumulator = cooldown;
 }

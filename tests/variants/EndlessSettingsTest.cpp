@@ -136,8 +136,13 @@ TEST_F(EndlessSettingsTest, BrokenEntriesAreReportedOnceAndSkipped) {
   endless->seedSettings = {{seed, 0, 0}, {nullptr, 1, 0}};
   endless->hammerSettings = {{seed, -2, 0}};
   endless->virusSettings = {{nullptr, 1, 3.0f}};
+  // A speed of 0 would stop game time and the level timer with it: the last good speed stays.
+  endless->gameSpeedSettings = {{1.5f, 1}, {0.0f, 2}, {-1.0f, 3}, {0.0f, 3}};
   engine::LogCapture log;
   Play(4);
+  EXPECT_EQ(speeds, (std::vector<float>{1, 1.5f, 1.5f, 1.5f, 1.5f}));
+  EXPECT_EQ(log.Count("timeScaleValue 0.000000 would stop the game"), 2) << log.Text();
+  EXPECT_EQ(log.Count("timeScaleValue -1.000000 would stop the game"), 1) << log.Text();
   EXPECT_TRUE(recorder->calls[seed].spawnedAt.empty());
   EXPECT_TRUE(recorder->calls[seed].enabledAt.empty());
   EXPECT_EQ(log.Count("levelIncrementToSpawn 0 is not a positive step"), 1) << log.Text();
@@ -145,6 +150,13 @@ TEST_F(EndlessSettingsTest, BrokenEntriesAreReportedOnceAndSkipped) {
   EXPECT_EQ(log.Count("an item setting names no spawner"), 1) << log.Text();
   EXPECT_EQ(log.Count("a virus setting names no virus spawner"), 1) << log.Text();
   EXPECT_EQ(levelUps.size(), 5u);
+}
+
+TEST_F(EndlessSettingsTest, WithNoSettingsAtAllTheLevelSaysSoOnceAndLevelsUp) {
+  engine::LogCapture log;
+  Play(3);
+  EXPECT_EQ(log.Count("No settings: every rescue is a level-up that changes nothing"), 1) << log.Text();
+  EXPECT_EQ(levelUps, (std::vector<int>{0, 1, 2, 3}));
 }
 
 TEST_F(EndlessSettingsTest, WithoutItemsPluggedInTheItemSettingsAreSkippedWithOneWarning) {

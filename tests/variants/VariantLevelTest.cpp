@@ -161,6 +161,18 @@ TEST_F(RotatingLevelTest, TheCameraSetEasesTowardTheTurnedAzimuth) {
   EXPECT_LT(camera->previousAzimuthValue(), camera->azimuth);
 }
 
+// A rotating level in a scene without its camera set or touch screen says so once and stays idle.
+TEST(RotatingLevelAloneTest, WithoutCameraOrTouchAreaItWarnsOnceAndTurnsNothing) {
+  engine::Engine engine;
+  engine::LogCapture log;
+  SP_RotatingLevel* rotating = engine::SceneObject::Create("Rotating")->AddComponent<SP_RotatingLevel>();
+  rotating->OnBlorinSpawned(nullptr);
+  engine.RunFrames(30);
+  EXPECT_EQ(log.Count("[SP_RotatingLevel] The scene has no target camera configuration"), 1) << log.Text();
+  EXPECT_EQ(log.Count("[SP_RotatingLevel] The scene has no touch area"), 1) << log.Text();
+  EXPECT_FALSE(rotating->swiping);
+}
+
 struct SwipeCase {
   const char* name;
   const char* touches;  // runner input lines; frame 1 is the first frame after the first release
