@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,8 @@ struct SwipeCase {
   const char* touches;  // runner input lines; frame 1 is the first frame after the first release
   float turned;         // total azimuth change
 };
+// By name: gtest's byte dump would read the padding after `turned`.
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
 
 class RotatingSwipeTest : public RotatingLevelTest, public ::testing::WithParamInterface<SwipeCase> {};
 
