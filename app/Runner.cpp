@@ -31,6 +31,7 @@
 #include "framework/services/EffectsManager.h"
 #include "framework/services/MainSystem.h"
 #include "level/BlorinInGame.h"
+#include "level/BlorinsInGameManager.h"
 #include "level/BlorinsLevel.h"
 #include "level/GameSession.h"
 #include "level/GameState.h"
@@ -38,6 +39,9 @@
 #include "level/GameSubstates.h"
 #include "level/LevelCommon.h"
 #include "level/PlayingSubstate.h"
+#include "level/SP_EndlessLevel.h"
+#include "level/SP_RunnerLevel.h"
+#include "level/SP_RunnerLevelCheckpoint.h"
 #include "level/Virus.h"
 #include "progress/GameProgressionBlorinsWorld.h"
 #include "progress/World.h"
@@ -45,6 +49,7 @@
 #include "scenes/SceneFader.h"
 #include "traps/base/MsgEvt.h"
 #include "traps/controls/LevelControls.h"
+#include "ui/SP_RotatingLevel.h"
 
 namespace blorins {
 
@@ -505,6 +510,37 @@ WorldServer* FindLevelWorld(const std::string& level, int32_t& index) {
   return nullptr;
 }
 
+// The level variants' own moments: an endless level's level-ups and refills, a rotating level's
+// turns, a runner level's checkpoints.
+class VariantLines {
+ public:
+  explicit VariantLines(std::function<void(const std::string&)> line) : line_(std::move(line)) {
+    SP_EndlessLevel::onLevelUpEvent.Add(this, [this](int32_t level) { line_("level up " + std::to_string(level)); });
+    BlorinsInGameManager::onEndlessRefillEvent.Add(
+        this, [this](int32_t batch) { line_("endless refill: " + std::to_string(batch) + " new creatures"); });
+    SP_RotatingLevel::onLevelRotatedEvent.Add(this, [this](float azimuth) {
+      char text[32];
+      std::snprintf(text, sizeof(text), "%.1f", double(azimuth));
+      line_(std::string("camera turned: azimuth ") + text);
+    });
+    SP_RunnerLevel::onCheckpointReachedEvent.Add(this, [this](SP_RunnerLevelCheckpoint* checkpoint, BlorinInGame* b) {
+      line_("checkpoint " + checkpoint->sceneObject()->name() + " reached by " +
+            (b ? b->sceneObject()->name() : std::string("?")));
+    });
+  }
+  ~VariantLines() {
+    SP_EndlessLevel::onLevelUpEvent.RemoveKey(this);
+    BlorinsInGameManager::onEndlessRefillEvent.RemoveKey(this);
+    SP_RotatingLevel::onLevelRotatedEvent.RemoveKey(this);
+    SP_RunnerLevel::onCheckpointReachedEvent.RemoveKey(this);
+  }
+  VariantLines(const VariantLines&) = delete;
+  VariantLines& operator=(const VariantLines&) = delete;
+
+ private:
+  std::function<void(const std::string&)> line_;
+};
+
 // Prints the level's events as they happen and keeps its result.
 class LevelReporter {
  public:
@@ -621,6 +657,7 @@ class LevelReporter {
   std::ostream& out_;
   const long& frame_;
   ItemReporter items_{[this](const std::string& what) { Line(what); }};
+  VariantLines variants_{[this](const std::string& what) { Line(what); }};
   engine::Ref<GameSubstate> lastSubstate_;
   bool levelLoaded_ = false;
   bool finished_ = false;
