@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -235,6 +235,18 @@ TEST_F(IntroRoad, ASpeedOfZeroDoesNotStopTheFlightFromEnding) {
   engine.RunFrames(20);
   EXPECT_GE(timeline.flyOverReports, 1);
   EXPECT_TRUE(log.Contains("speed is not above 0"));
+}
+
+TEST_F(IntroRoad, APathOfOnePointFliesNowhereAndStillEndsTheIntro) {
+  LevelOptions options;
+  options.splinePoints = 1;
+  options.countDown = false;
+  Build(options);
+  level->Start();
+  engine.RunFrames(30);
+  EXPECT_GE(timeline.flyOverReports, 1);
+  const engine::Vector3 at = level->rail->transform()->position();
+  EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << engine::ToString(at);
 }
 
 TEST_F(IntroRoad, FastForwardDuringTheIntroReachesTheHandler) {
