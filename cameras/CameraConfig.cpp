@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -27,6 +28,11 @@ LevelCamera* CameraConfig::levelCamera() {
       if (!found.empty()) _levelCamera = found.front();
     }
   return _levelCamera.get();
+}
+
+engine::Camera* CameraConfig::mainCamera() {
+  if (!_mainCamera) _mainCamera = engine::Camera::main();
+  return _mainCamera.get();
 }
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -2,6 +2,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace Tolvan::Blorins::BlorinsWorld {
 
 class LevelCamera;
@@ -17,12 +21,15 @@ class CameraConfig : public engine::Behaviour {
 
   // The scene's level camera, looked up by type on first use (and again once it is gone).
   LevelCamera* levelCamera();
+  // The engine's main camera, looked up on first use (and again once it is gone).
+  engine::Camera* mainCamera();
 
  protected:
   void Awake() override;
 
  private:
   engine::Ref<LevelCamera> _levelCamera;
+  engine::Ref<engine::Camera> _mainCamera;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -1,11 +1,16 @@
 #include "cameras/CameraInterpolator.h"
 
+#include "cameras/ExtCamera.h"
+#include "cameras/FovInterpolator.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Reflector.h"
 #include "engine/math/Rotation.h"
 #include "engine/math/VectorMath.h"
 #include "engine/render/Camera.h"
+#include "framework/core/PositionInterpolator.h"
+#include "framework/core/RotationInterpolator.h"
 
 namespace Tolvan {
 
@@ -21,12 +26,35 @@ void CameraInterpolator::CameraInterpolationParams::Reflect(engine::Reflector& r
 void CameraInterpolator::Reflect(engine::Reflector& r) {
   r.Field("_winInerpolationParams", &CameraInterpolator::_winInerpolationParams);
   r.Field("_trace", &CameraInterpolator::_trace);
+  r.Field("_targetRotationInterpolator", &CameraInterpolator::_targetRotationInterpolator);
+  r.Field("_angleIdx", &CameraInterpolator::_angleIdx);
 }
+
+namespace {
+
+template <class T>
+T* GetOrAdd(engine::SceneObject* object) {
+  if (T* found = object->GetComponent<T>()) return found;
+  return object->AddComponent<T>();
+}
+
+}  // namespace
 
 void CameraInterpolator::Awake() {
   Interpolator::Awake();
-  _interpolationTime = _winInerpolationParams._interpolationTime;
+  engine::SceneObject* object = sceneObject();
+  _rotationInterpolator = GetOrAdd<RotationInterpolator>(object);
+  _positionInterpolator = GetOrAdd<PositionInterpolator>(object);
+  _fovInterpolator = GetOrAdd<FovInterpolator>(object);
+  const float time = _winInerpolationParams._interpolationTime;
+  _interpolationTime = time;
   _curve = _winInerpolationParams._traslationCurve;
+  _positionInterpolator->_interpolationTime = time;
+  _positionInterpolator->_curve = _winInerpolationParams._traslationCurve;
+  _rotationInterpolator->_interpolationTime = time;
+  _rotationInterpolator->_curve = _winInerpolationParams._rotationCurve;
+  _fovInterpolator->_interpolationTime = time;
+  _fovInterpolator->_curve = _winInerpolationParams._fovCurve;
 }
 
 void CameraInterpolator::OnDestroy() {
@@ -43,9 +71,8 @@ void CameraInterpolator::InterpolateTo(engine::Ref<engine::Transform> target) {
   }
   engine::Transform* own = transform();
   _cameraSrc->transform()->SetPositionAndRotation(own->position(), own->rotation());
-  engine::Camera* snapshotCamera = _cameraSrc->GetComponent<engine::Camera>();
-  if (const engine::Camera* ownCamera = sceneObject()->GetComponent<engine::Camera>())
-    snapshotCamera->fieldOfView = ownCamera->fieldOfView;
+  ExtCamera::CopyFromPreserveMasksAndBackground(_cameraSrc->GetComponent<engine::Camera>(),
+                                                sceneObject()->GetComponent<engine::Camera>());
   Interpolator::InterpolateTo(target);
 }
 
@@ -64,17 +91,13 @@ void CameraInterpolator::Lerp(engine::Ref<engine::Transform> src, engine::Ref<en
     CancelInterpolation();
     return;
   }
-  const float move = _winInerpolationParams._traslationCurve.Evaluate(lerp);
-  const float turn = _winInerpolationParams._rotationCurve.Evaluate(lerp);
-  transform()->SetPositionAndRotation(engine::Lerp(src->position(), dst->position(), move),
-                                      engine::Slerp(src->rotation(), dst->rotation(), turn));
-  engine::Camera* ownCamera = sceneObject()->GetComponent<engine::Camera>();
+  if (PositionInterpolator* position = _positionInterpolator.get())
+    position->Lerp(src->position(), dst->position(), lerp);
+  if (RotationInterpolator* rotation = _rotationInterpolator.get())
+    rotation->Lerp(src->rotation(), dst->rotation(), lerp);
   const engine::Camera* from = src->sceneObject()->GetComponent<engine::Camera>();
   const engine::Camera* to = dst->sceneObject()->GetComponent<engine::Camera>();
-  if (ownCamera && from && to) {
-    const float zoom = _winInerpolationParams._fovCurve.Evaluate(lerp);
-    ownCamera->fieldOfView = from->fieldOfView + (to->fieldOfView - from->fieldOfView) * zoom;
-  }
+  if (FovInterpolator* fov = _fovInterpolator.get(); fov && from && to) fov->Lerp(from->fieldOfView, to->fieldOfView, lerp);
 }
 
 void CameraInterpolator::DropSnapshot() {

@@ -11,9 +11,15 @@ class Reflector;
 
 namespace Tolvan {
 
+class FovInterpolator;
+class PositionInterpolator;
+class RotationInterpolator;
+
 // Carries its own camera object to the pose of another (position, rotation and, when both carry
-// a camera, the field of view), each part shaped by its own curve. The start is a snapshot of the
-// own pose taken when the tween starts, kept on an inactive object "srcCamera (temp)".
+// a camera, the field of view) through the position, rotation and field-of-view tweens on its
+// object, each shaped by its own curve. The start is a snapshot of the own camera taken when the
+// tween starts, kept on an inactive object "srcCamera (temp)". Win poses in level files are bare
+// transforms, so the tween runs between transforms and takes the cameras on their objects.
 class CameraInterpolator : public Interpolator<engine::Ref<engine::Transform>> {
   ENGINE_TYPE(CameraInterpolator, Interpolator<engine::Ref<engine::Transform>>)
 
@@ -36,6 +42,7 @@ class CameraInterpolator : public Interpolator<engine::Ref<engine::Transform>> {
   CameraInterpolationParams _winInerpolationParams;
 
  protected:
+  // Finds the three tweens, adding any the object lacks, and hands each its time and curve.
   void Awake() override;
   void OnDestroy() override;
   engine::Ref<engine::Transform> GetSrc() override;
@@ -45,6 +52,11 @@ class CameraInterpolator : public Interpolator<engine::Ref<engine::Transform>> {
  private:
   void DropSnapshot();
 
+  engine::Ref<RotationInterpolator> _rotationInterpolator;
+  engine::Ref<PositionInterpolator> _positionInterpolator;
+  engine::Ref<FovInterpolator> _fovInterpolator;
+  engine::Ref<RotationInterpolator> _targetRotationInterpolator;
+  int _angleIdx = 0;
   engine::Ref<engine::SceneObject> _cameraSrc;
 };
 

@@ -9,6 +9,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Time.h"
+#include "engine/data/BoolListCodec.h"
 #include "engine/data/Reflector.h"
 #include "engine/math/VectorMath.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,6 +19,7 @@
 #include "framework/core/SplineInterpolator.h"
 #include "framework/core/SplinePath.h"
 #include "level/GameSession.h"
+#include "traps/base/Trap.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -47,6 +50,10 @@ void CameraTraveling::Reflect(engine::Reflector& r) {
   r.Field("delayBeforeTraveling", &CameraTraveling::delayBeforeTraveling);
   r.Field("delayAfterTraveling", &CameraTraveling::delayAfterTraveling);
   r.Field("travelingToStartSpeed", &CameraTraveling::travelingToStartSpeed);
+  r.Field("indicatorsShowTime", &CameraTraveling::indicatorsShowTime);
+  r.Field("_splineTraps", &CameraTraveling::_splineTraps);
+  r.Field("_includeTrapOnSpline", &CameraTraveling::_includeTrapOnSpline);
+  r.Field("showIndicatorTimes", &CameraTraveling::showIndicatorTimes);
 }
 
 CameraTraveling::CameraTraveling() = default;
@@ -93,7 +100,33 @@ void CameraTraveling::Init() {
     return;
   }
   if (pathHasNodes) SetCameraPosition(path->GetPositionAt(0.0f) - ViewDirection() * distanceFromSpline);
+  CollectIndicatorTraps();
   StartRoutine(CoSplineTraveling());
+}
+
+void CameraTraveling::CollectIndicatorTraps() {
+  _splineIndicatorTraps.clear();
+  indicatorTrapIdx = 0;
+  for (size_t i = 0; i < _splineTraps.size() && i < _includeTrapOnSpline.size(); ++i)
+    if (_includeTrapOnSpline[i])
+      if (auto* trap = dynamic_cast<Trap*>(_splineTraps[i].get())) _splineIndicatorTraps.emplace_back(trap);
+}
+
+void CameraTraveling::Update() {
+  engine::Behaviour::Update();
+  const SplineInterpolator* mover = splineInterpolator.get();
+  if (!mover || !mover->interpolating()) return;
+  const auto next = static_cast<size_t>(indicatorTrapIdx);
+  if (next >= _splineIndicatorTraps.size() || next >= showIndicatorTimes.size()) return;
+  if (mover->GetNormalizedPositionAtCurve() < showIndicatorTimes[next]) return;
+  ++indicatorTrapIdx;
+  _indicatorShownAt = engine::Time::time();
+}
+
+Trap* CameraTraveling::currentIndicatorTrap() const {
+  if (indicatorTrapIdx <= 0 || _indicatorShownAt < 0.0f || engine::Time::time() - _indicatorShownAt >= indicatorsShowTime)
+    return nullptr;
+  return _splineIndicatorTraps[static_cast<size_t>(indicatorTrapIdx - 1)].get();
 }
 
 void CameraTraveling::SetCameraPosition(const engine::Vector3& positionToSet) {

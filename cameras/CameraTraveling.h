@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -19,7 +22,9 @@ namespace Tolvan::Blorins::BlorinsWorld {
 
 class CameraConfig;
 class LevelCamera;
+class Platform;
 class RailCamera;
+class Trap;
 
 // The intro fly-over: the rail camera object flies once along the level's spline path, held
 // distanceFromSpline behind it, then moves to the start shot. A retried level skips the flight.
@@ -53,8 +58,24 @@ class CameraTraveling : public engine::Behaviour {
   float delayBeforeTraveling = 0.25f;
   float delayAfterTraveling = 0.5f;
   float travelingToStartSpeed = 3.0f;
+  // The trap-indicator schedule: the flight passes the flagged traps of _splineTraps at the
+  // mover's normalised positions in showIndicatorTimes, and each trap's indicator is due for
+  // indicatorsShowTime seconds from then.
+  float indicatorsShowTime = 3.0f;
+  std::vector<engine::Ref<Platform>> _splineTraps;
+  std::vector<bool> _includeTrapOnSpline;
+  std::vector<float> showIndicatorTimes;
+
+  // The trap whose indicator is due now; none between traps and once the schedule is over.
+  Trap* currentIndicatorTrap() const;
+  int32_t indicatorIndex() const { return indicatorTrapIdx; }
+
+ protected:
+  void Update() override;
 
  private:
+  // The flagged entries of _splineTraps that are traps, in order.
+  void CollectIndicatorTraps();
   RailCamera* railCamera();
   // The flight's end: reported to the level camera, then the move to the start shot.
   void FinishTraveling();
@@ -64,6 +85,9 @@ class CameraTraveling : public engine::Behaviour {
   CompGetter<LevelCamera> _levelCamera;
   CompGetter<SplinePath> _splinePath;
   engine::Ref<SplineInterpolator> splineInterpolator;
+  std::vector<engine::Ref<Trap>> _splineIndicatorTraps;
+  int32_t indicatorTrapIdx = 0;
+  float _indicatorShownAt = -1.0f;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -5,13 +5,16 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Math.h"
 #include "framework/core/CompGetter.h"
 
 namespace engine {
+class Camera;
 class Reflector;
-}
+}  // namespace engine
 
 namespace Tolvan {
 class CameraInterpolator;
@@ -20,8 +23,10 @@ class PositionInterpolator;
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
+class BlorinsLevel;
 class CameraTraveling;
 class Character;
+class ParticlesCamera;
 class RailCamera;
 class VHSPostProcessEffect;
 
@@ -45,11 +50,18 @@ class LevelCamera : public engine::Behaviour {
     engine::Vector3 targetOffsetWhenLose{0.0f};
   };
 
-  // A seed flight asked for: where it starts and which of the display's seed places it goes to.
-  struct ParticlesFlight {
-    engine::Vector3 posStart{0.0f};
-    int32_t seedSlot = 0;
-  };
+  // Which curve pair a reward flight bends along.
+  enum EffectType : int32_t { Seeds = 0, Time = 1, ExtraLife = 2 };
+
+  // The heads-up display's targets, found by name in the level's scene at initialisation; on the
+  // screen-space canvas their positions are screen pixels.
+  static constexpr const char* SEED1_TARGET = "Seed1Target";
+  static constexpr const char* SEED2_TARGET = "Seed2Target";
+  static constexpr const char* SEED3_TARGET = "Seed3Target";
+  static constexpr const char* TIME_TARGET = "TimeTarget";
+  static constexpr const char* EXTRA_LIFE_TARGET = "ExtraLifeTarget";
+  // Frames a flight's trail stays off, so that it draws no streak from the particles' last place.
+  static constexpr int32_t kTrailHiddenFrames = 5;
 
   // The intro fly-over is over; raised once per level, by the fly-over or at once when the level
   // has none to run. It outlives the level scene: listeners remove their handlers when disabled.
@@ -61,7 +73,8 @@ class LevelCamera : public engine::Behaviour {
   LevelCamera();
   ~LevelCamera() override;
 
-  // Called by the camera configuration's creation step: starts the fly-over.
+  // Called by the camera configuration's creation step: finds the display's targets, starts the
+  // fly-over and has the main camera render a depth texture.
   void Init();
   // The fly-over takes the picture: the rail camera stops.
   void InitialCameraTravelingStart();
@@ -84,15 +97,21 @@ class LevelCamera : public engine::Behaviour {
   // A rescued creature brought a seed: it flies from there to the display's place for the seeds
   // the session counted so far (the third place for every seed after the second).
   void ParticlesCameraEffect(const engine::Vector3& posStart);
+  // Extra time flies to the display's clock, an extra life to its creature counter.
+  void TimeCameraEffect(const engine::Vector3& posStart);
+  void ExtraLifeCameraEffect(const engine::Vector3& posStart);
 
   // Whether the fly-over has been reported finished in this level.
   bool cameraTravelingFinished() const { return _cameraTravelingFinished; }
-  const std::vector<ParticlesFlight>& particlesFlights() const { return _particlesFlights; }
 
   // Among this object and its descendants, inactive ones included, looked up once.
   VHSPostProcessEffect* vhsPostProcess();
   RailCamera* railCamera();
   CameraTraveling* cameraTraveling();
+  // The level object above, looked up once.
+  BlorinsLevel* blorinsLevel();
+  // The engine's main camera, looked up on first use (and again once it is gone).
+  engine::Camera* mainCamera();
 
   engine::Ref<engine::Transform> cameraSet;
   // Where the rail camera object starts the lose shot from.
@@ -100,14 +119,41 @@ class LevelCamera : public engine::Behaviour {
   LoseConfig loseConfig;
   // Carries the rendering camera to the win shot.
   engine::Ref<CameraInterpolator> cameraInterpolator;
+  engine::Ref<ParticlesCamera> cameraParticles;
+  engine::AnimationCurve particlesCameraCurveX;
+  engine::AnimationCurve particlesCameraCurveY;
+  engine::AnimationCurve particlesTimeCameraCurveX;
+  engine::AnimationCurve particlesTimeCameraCurveY;
+  engine::AnimationCurve particlesExtraLifeCameraCurveX;
+  engine::AnimationCurve particlesExtraLifeCameraCurveY;
+  float curveAmplitude = 10.0f;
 
  private:
+  // Flies `particles` from posStart to the display target `target`; without particles, a target
+  // or a main camera there is nothing to fly, which one warning line says.
+  void StartFlight(engine::Transform* particles, engine::Transform* target, const engine::Vector3& posStart,
+                   float timeInterpolation, EffectType effectType, const char* what);
+  engine::Routine ParticlesCameraEffectIE(engine::Ref<engine::Transform> particles, engine::Vector3 posStart,
+                                          engine::Vector3 posToBe, float timeInterpolation, EffectType effectType);
+  void FindDisplayTargets();
+
+  CompGetter<BlorinsLevel> _blorinsLevel;
   CompGetter<VHSPostProcessEffect> _vhsPostProcess;
   CompGetter<RailCamera> _railCamera;
   CompGetter<CameraTraveling> _cameraTraveling;
   bool _cameraTravelingFinished = false;
   bool _travelingCleared = false;
-  std::vector<ParticlesFlight> _particlesFlights;
+  engine::Ref<engine::Transform> seed1RT;
+  engine::Ref<engine::Transform> seed2RT;
+  engine::Ref<engine::Transform> seed3RT;
+  engine::Ref<engine::Transform> timeRT;
+  engine::Ref<engine::Transform> extraLifeRT;
+  float timeSeedParticlesInterpolation = 1.5f;
+  float timeTimeParticlesInterpolation = 0.75f;
+  float timeExtraLifeParticlesInterpolation = 0.15f;
+  engine::Ref<engine::Camera> _mainCamera;
+  // One warning per kind of flight that has nothing to fly.
+  uint32_t _flightWarnings = 0;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

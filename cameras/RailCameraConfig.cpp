@@ -2,6 +2,7 @@
 
 #include "cameras/LevelCamera.h"
 #include "cameras/RailCamera.h"
+#include "creatures/OnTriggerEnterExtent.h"
 #include "engine/data/Reflector.h"
 #include "level/BlorinsLevel.h"
 #include "level/LevelSpace.h"
@@ -15,10 +16,13 @@ ENGINE_REGISTER(RailCameraConfig)
 void RailCameraConfig::Reflect(engine::Reflector& r) {
   r.Field("railPointsParent", &RailCameraConfig::railPointsParent);
   r.Field("_extentStart", &RailCameraConfig::_extentStart);
+  r.Field("startExtents", &RailCameraConfig::startExtents);
 }
 
 std::vector<engine::SceneObject*> RailCameraConfig::GetInitialTargets() {
   std::vector<engine::SceneObject*> targets;
+  if (OnTriggerEnterExtent* extents = startExtents.get())
+    for (const auto& object : extents->objectsToFollow) targets.push_back(object.get());
   if (!_extentStart) return targets;
   LevelSpace* space = NonPersistentSingleton<BlorinsLevel>::Get()->levelSpace();
   if (!space) return targets;

@@ -13,6 +13,8 @@ class Reflector;
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
+class OnTriggerEnterExtent;
+
 // The camera configuration of a rail camera level: the rail, and what the camera frames before
 // the first creature is out.
 class RailCameraConfig : public CameraConfig {
@@ -20,7 +22,8 @@ class RailCameraConfig : public CameraConfig {
 
   static void Reflect(engine::Reflector& r);
 
-  // The start tubes' markers, in the level's start tube order, when _extentStart is on.
+  // The objects of the startExtents volume, then the start tubes' markers in the level's start tube
+  // order when _extentStart is on.
   std::vector<engine::SceneObject*> GetInitialTargets();
   // Where the level camera's rail camera frames the initial targets; the origin when the level
   // has no rail camera.
@@ -29,6 +32,8 @@ class RailCameraConfig : public CameraConfig {
   // Its children 0 and 1 are the two ends of the rail.
   engine::Ref<engine::Transform> railPointsParent;
   bool _extentStart = true;
+  // A follow volume whose objects are framed before the first creature is out; optional.
+  engine::Ref<OnTriggerEnterExtent> startExtents;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -2,27 +2,22 @@
 
 #include "cameras/LevelCamera.h"
 #include "cameras/RailCamera.h"
-#include "engine/core/Object.h"
-#include "engine/core/Scene.h"
+#include "engine/core/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
 #include "engine/data/Reflector.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
+#include "level/BlorinsLevel.h"
+#include "level/GameState.h"
+#include "level/GameSubstates.h"
+#include "level/LevelCommon.h"
 #include "level/PlayingSubstate.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
 ENGINE_REGISTER(TargetCameraConfig)
-
-namespace {
-const engine::Vector3 kUp{0.0f, 1.0f, 0.0f};
-}
-
-TargetCameraConfig::TargetCameraConfig() = default;
-TargetCameraConfig::~TargetCameraConfig() = default;
 
 void TargetCameraConfig::Reflect(engine::Reflector& r) {
   r.Field("target", &TargetCameraConfig::target);
@@ -40,65 +35,78 @@ void TargetCameraConfig::Reflect(engine::Reflector& r) {
   r.Field("cameraParentTransform", &TargetCameraConfig::cameraParentTransform);
 }
 
+TargetCameraConfig::TargetCameraConfig() = default;
+TargetCameraConfig::~TargetCameraConfig() = default;
+
 void TargetCameraConfig::Awake() {
   CameraConfig::Awake();
   LevelCamera* camera = levelCamera();
   if (!camera) return;
   if (!railCamera) railCamera = camera->railCamera();
-  RailCamera* rail = railCamera.get();
-  if (rail) {
+  if (RailCamera* rail = railCamera.get()) {
     if (!springJoint) springJoint = rail->springJoint();
     if (!railCameraTransform) railCameraTransform = rail->transform();
   }
-  if (!cameraSetTransform && railCameraTransform) cameraSetTransform = railCameraTransform->parent();
-  if (!cameraParentTransform && cameraSetTransform && cameraSetTransform->childCount() > 1)
-    cameraParentTransform = cameraSetTransform->GetChild(1);
-  if (rail) engine::Object::Destroy(rail);
+  if (engine::Transform* railTransform = railCameraTransform.get()) {
+    if (!cameraSetTransform) cameraSetTransform = railTransform->parent();
+    if (!cameraParentTransform && cameraSetTransform && cameraSetTransform->childCount() > 1)
+      cameraParentTransform = cameraSetTransform->GetChild(1);
+  }
+  // At once, so that its start step and subscriptions never run.
+  if (RailCamera* rail = railCamera.get()) engine::Object::DestroyImmediate(rail);
 }
 
 void TargetCameraConfig::Start() {
   CameraConfig::Start();
   GetCameraSetAngles();
-  if (engine::Transform* t = target.get()) MoveCameraSet(t->position());
+  if (engine::Transform* looked = target.get()) MoveCameraSet(looked->position());
 }
 
 void TargetCameraConfig::Update() {
   CameraConfig::Update();
-  engine::Transform* t = target.get();
-  if (!t || !Playing()) return;
+  engine::Transform* looked = target.get();
+  if (!looked || !IsPlaying()) return;
+  engine::Transform* railTransform = railCameraTransform.get();
+  engine::Transform* set = cameraSetTransform.get();
+  if (!railTransform || !set) {
+    if (!_rigErrorLogged)
+      engine::Debug::LogError("[TargetCameraConfig] The camera rig has no rail camera object or camera set; the camera stays");
+    _rigErrorLogged = true;
+    return;
+  }
   if (engine::SpringJoint* joint = springJoint.get()) joint->spring = springValue;
-  if (engine::Transform* railObject = railCameraTransform.get())
-    railObject->SetPosition(t->position() - railObject->forward() * distance + kUp * heightOffset);
+  railTransform->SetPosition(looked->position() - railTransform->forward() * distance +
+                             engine::Vec3::up * heightOffset);
   if (angle != previousAngle || azimuth != previousAzimuth) {
     const float step = engine::Time::deltaTime() * rotationLerpSpeed;
     previousAngle = engine::Lerp(previousAngle, angle, step);
     previousAzimuth = engine::Lerp(previousAzimuth, azimuth, step);
-    if (engine::Transform* set = cameraSetTransform.get()) set->SetRotation(engine::Euler(previousAngle, previousAzimuth, 0.0f));
+    set->SetRotation(engine::Euler(previousAngle, previousAzimuth, 0.0f));
   }
 }
 
-bool TargetCameraConfig::Playing() {
-  if (!playingSubstate)
-    if (engine::Scene* scene = sceneObject()->scene()) {
-      auto found = scene->FindComponents<PlayingSubstate>(true);
-      if (!found.empty()) playingSubstate = found.front();
-    }
-  PlayingSubstate* playing = playingSubstate.get();
+bool TargetCameraConfig::IsPlaying() {
+  LevelCommon* common = NonPersistentSingleton<BlorinsLevel>::Get()->levelCommon();
+  GameState* state = common ? common->gameState() : nullptr;
+  GameSubstates* substates = state ? state->gameSubstates() : nullptr;
+  PlayingSubstate* playing = substates ? substates->playingSubstate() : nullptr;
   return playing && playing->isActiveAndEnabled();
 }
 
-void TargetCameraConfig::SetTarget(engine::Transform* targetToSet) { target = targetToSet ? targetToSet : fallbackTarget.get(); }
+void TargetCameraConfig::SetTarget(engine::Transform* targetToSet) {
+  target = targetToSet ? targetToSet : fallbackTarget.get();
+}
 
 void TargetCameraConfig::SetFallbackTarget(engine::Transform* targetToSet) { fallbackTarget = targetToSet; }
 
 void TargetCameraConfig::MoveToFallbackTarget() {
   engine::Transform* fallback = fallbackTarget.get();
   if (!fallback) return;
-  const engine::Vector3 lift = kUp * heightOffset;
-  if (engine::Transform* railObject = railCameraTransform.get())
-    railObject->SetPosition(fallback->position() - railObject->forward() * distance + lift);
+  const engine::Vector3 raise = engine::Vec3::up * heightOffset;
+  if (engine::Transform* railTransform = railCameraTransform.get())
+    railTransform->SetPosition(fallback->position() - railTransform->forward() * distance + raise);
   if (engine::Transform* parent = cameraParentTransform.get())
-    parent->SetPosition(fallback->position() - parent->forward() * distance + lift);
+    parent->SetPosition(fallback->position() - parent->forward() * distance + raise);
 }
 
 void TargetCameraConfig::MoveCameraSet(const engine::Vector3& destination) {
@@ -106,16 +114,17 @@ void TargetCameraConfig::MoveCameraSet(const engine::Vector3& destination) {
   if (!set) return;
   const engine::Vector3 delta = destination - set->position();
   set->SetPosition(set->position() + delta);
-  if (engine::Transform* railObject = railCameraTransform.get()) railObject->SetPosition(railObject->position() - delta);
+  if (engine::Transform* railTransform = railCameraTransform.get())
+    railTransform->SetPosition(railTransform->position() - delta);
   if (engine::Transform* parent = cameraParentTransform.get()) parent->SetPosition(parent->position() - delta);
 }
 
 void TargetCameraConfig::GetCameraSetAngles() {
-  engine::Transform* set = cameraSetTransform.get();
+  const engine::Transform* set = cameraSetTransform.get();
   if (!set) return;
-  const engine::Vector3 euler = engine::EulerAngles(set->rotation());
-  previousAngle = euler.x;
-  previousAzimuth = euler.y;
+  const engine::Vector3 angles = engine::EulerAngles(set->rotation());
+  previousAngle = angles.x;
+  previousAzimuth = angles.y;
 }
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -1,23 +1,22 @@
 #pragma once
 #include "cameras/CameraConfig.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 
 namespace engine {
 class Reflector;
 class SpringJoint;
-class Transform;
 }  // namespace engine
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
-class PlayingSubstate;
 class RailCamera;
 
-// The configuration of a level filmed by a target camera: while the level is played the rig looks
-// at one target from a distance, height, elevation and azimuth, and the set eases to new angles.
-// Its creation step removes the rail camera behaviour; the rail camera object, its spring joint
-// and the intro's flight stay.
+// The camera configuration of a target camera level: while the level is played the rig looks at
+// one target from `distance` behind it, raised by `heightOffset`, and the set turns smoothly to
+// the elevation `angle` and the azimuth `azimuth` (which the rotating level steps). The rail
+// camera behaviour is removed at creation; its object, spring joint and tweens stay.
 class TargetCameraConfig : public CameraConfig {
   ENGINE_TYPE(TargetCameraConfig, CameraConfig)
 
@@ -26,12 +25,13 @@ class TargetCameraConfig : public CameraConfig {
   TargetCameraConfig();
   ~TargetCameraConfig() override;
 
-  // The fallback target when none is given.
+  // None falls back to the fallback target.
   void SetTarget(engine::Transform* targetToSet);
   void SetFallbackTarget(engine::Transform* targetToSet);
   void MoveToFallbackTarget();
-  // Moves the set's pivot while the rail camera object and the camera parent keep their places.
+  // Moves the set's pivot; the rail camera object and the camera parent keep their world places.
   void MoveCameraSet(const engine::Vector3& destination);
+  // Takes the set's current angles about x and y as the eased ones.
   void GetCameraSetAngles();
 
   float previousAngleValue() const { return previousAngle; }
@@ -51,7 +51,8 @@ class TargetCameraConfig : public CameraConfig {
   void Update() override;
 
  private:
-  bool Playing();
+  // Whether the level's playing substate runs.
+  bool IsPlaying();
 
   engine::Ref<engine::Transform> fallbackTarget;
   engine::Ref<RailCamera> railCamera;
@@ -59,9 +60,9 @@ class TargetCameraConfig : public CameraConfig {
   engine::Ref<engine::Transform> cameraSetTransform;
   engine::Ref<engine::Transform> railCameraTransform;
   engine::Ref<engine::Transform> cameraParentTransform;
-  engine::Ref<PlayingSubstate> playingSubstate;
   float previousAngle = 0.0f;
   float previousAzimuth = 0.0f;
+  bool _rigErrorLogged = false;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

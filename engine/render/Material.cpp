@@ -29,6 +29,8 @@ Material::Material(const Material& source)
       shader_(source.shader_),
       colors_(source.colors_),
       floats_(source.floats_),
+      ints_(source.ints_),
+      floatArrays_(source.floatArrays_),
       vectors_(source.vectors_),
       textures_(source.textures_),
       keywords_(source.keywords_) {
@@ -88,7 +90,8 @@ std::unique_ptr<Asset> Material::Load(const std::string& path, const nlohmann::j
 }
 
 bool Material::HasProperty(const std::string& name) const {
-  return colors_.count(name) || floats_.count(name) || vectors_.count(name) || textures_.count(name);
+  return colors_.count(name) || floats_.count(name) || ints_.count(name) || floatArrays_.count(name) ||
+         vectors_.count(name) || textures_.count(name);
 }
 
 glm::vec4 Material::GetColor(const std::string& name) const {
@@ -105,6 +108,20 @@ float Material::GetFloat(const std::string& name) const {
   return 0.0f;
 }
 void Material::SetFloat(const std::string& name, float value) { floats_[name] = value; }
+
+int Material::GetInt(const std::string& name) const {
+  if (auto it = ints_.find(name); it != ints_.end()) return it->second;
+  Missing(*this, name);
+  return 0;
+}
+void Material::SetInt(const std::string& name, int value) { ints_[name] = value; }
+
+std::vector<float> Material::GetFloatArray(const std::string& name) const {
+  if (auto it = floatArrays_.find(name); it != floatArrays_.end()) return it->second;
+  Missing(*this, name);
+  return {};
+}
+void Material::SetFloatArray(const std::string& name, const std::vector<float>& values) { floatArrays_[name] = values; }
 
 glm::vec4 Material::GetVector(const std::string& name) const {
   if (auto it = vectors_.find(name); it != vectors_.end()) return it->second;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/data/Asset.h"
@@ -39,6 +40,10 @@ class Material : public Asset {
   void SetColor(const std::string& name, glm::vec4 value);
   float GetFloat(const std::string& name) const;
   void SetFloat(const std::string& name, float value);
+  int GetInt(const std::string& name) const;
+  void SetInt(const std::string& name, int value);
+  std::vector<float> GetFloatArray(const std::string& name) const;
+  void SetFloatArray(const std::string& name, const std::vector<float>& values);
   glm::vec4 GetVector(const std::string& name) const;
   void SetVector(const std::string& name, glm::vec4 value);
   Texture* GetTexture(const std::string& name) const;
@@ -70,6 +75,8 @@ class Material : public Asset {
   std::string shader_;
   std::map<std::string, glm::vec4> colors_;
   std::map<std::string, float> floats_;
+  std::map<std::string, int> ints_;
+  std::map<std::string, std::vector<float>> floatArrays_;
   std::map<std::string, glm::vec4> vectors_;
   std::map<std::string, TextureSlot> textures_;
   std::set<std::string> keywords_;

@@ -1,5 +1,7 @@
 #include "engine/render/ScreenCapture.h"
 
+#include <memory>
+
 #include "engine/platform/FileIO.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
@@ -18,6 +20,30 @@ bool ScreenCapture::WriteMainCameraPng(const std::string& file, std::string& err
   render.RenderCamera(*camera);
   RenderTexture& drawn = camera->targetTexture() ? *camera->targetTexture() : render.screen();
   if (!camera->targetTexture()) render.PaintOverlays(drawn);
+  return WritePng(drawn, file, error);
+}
+
+bool ScreenCapture::WriteCameraPng(Camera& camera, int width, int height, bool withOverlays, const std::string& file,
+                                   std::string& error) {
+  RenderModule& render = RenderModule::Get();
+  if (RenderTexture* target = camera.targetTexture()) {
+    render.RenderCamera(camera);
+    if (withOverlays) render.PaintOverlays(*target);
+    return WritePng(*target, file, error);
+  }
+  if (width <= 0 || height <= 0) {
+    error = "a picture needs a size above 0";
+    return false;
+  }
+  auto drawn = std::make_unique<RenderTexture>(width, height);
+  camera.SetTargetTexture(drawn.get());
+  render.RenderCamera(camera);
+  camera.SetTargetTexture(nullptr);
+  if (withOverlays) render.PaintOverlays(*drawn);
+  return WritePng(*drawn, file, error);
+}
+
+bool ScreenCapture::WritePng(RenderTexture& drawn, const std::string& file, std::string& error) {
   Texture2D picture(drawn.width(), drawn.height(), TextureFormat::RGB24);
   RenderTexture* previous = RenderTexture::active();
   RenderTexture::SetActive(&drawn);

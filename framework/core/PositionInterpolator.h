@@ -4,6 +4,8 @@
 
 namespace Tolvan {
 
+class CameraInterpolator;
+
 // Moves its object to a world or local position.
 class PositionInterpolator : public Interpolator<engine::Vector3> {
   ENGINE_TYPE(PositionInterpolator, Interpolator<engine::Vector3>)
@@ -14,6 +16,9 @@ class PositionInterpolator : public Interpolator<engine::Vector3> {
   void CompleteCurrentInterpolation() override;
 
  protected:
+  // The camera tween drives this one's blend with its own timing.
+  friend class CameraInterpolator;
+
   engine::Vector3 GetSrc() override;
   void Lerp(engine::Vector3 src, engine::Vector3 dst, float lerp) override;
 

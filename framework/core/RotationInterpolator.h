@@ -4,6 +4,8 @@
 
 namespace Tolvan {
 
+class CameraInterpolator;
+
 // Turns its object's world rotation.
 class RotationInterpolator : public Interpolator<engine::Quaternion> {
   ENGINE_TYPE(RotationInterpolator, Interpolator<engine::Quaternion>)
@@ -16,6 +18,9 @@ class RotationInterpolator : public Interpolator<engine::Quaternion> {
   void InterpolateLookAt(const engine::Vector3& pos);
 
  protected:
+  // The camera tween drives this one's blend with its own timing.
+  friend class CameraInterpolator;
+
   engine::Quaternion GetSrc() override;
   void Lerp(engine::Quaternion src, engine::Quaternion dst, float lerp) override;
 };

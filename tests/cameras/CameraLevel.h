@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "cameras/CameraTraveling.h"
@@ -7,6 +9,7 @@
 #include "cameras/RailCamera.h"
 #include "cameras/RailCameraConfig.h"
 #include "engine/core/Core.h"
+#include "engine/math/VectorMath.h"
 #include "framework/core/PositionInterpolator.h"
 #include "framework/core/SplineInterpolator.h"
 #include "framework/core/SplinePath.h"
@@ -24,6 +27,11 @@ namespace cameratest {
 using namespace Tolvan::Blorins::BlorinsWorld;
 using Tolvan::PositionInterpolator;
 using Tolvan::SplineInterpolator;
+
+inline ::testing::AssertionResult Near(const engine::Vector3& a, const engine::Vector3& b, float tolerance = 1e-3f) {
+  if (engine::Distance(a, b) <= tolerance) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << engine::ToString(a) << " is not " << engine::ToString(b);
+}
 
 // What a level scene holds for its intro, each part optional so that broken rigs can be built.
 struct LevelOptions {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "CameraLevel.h"
+#include "traps/base/Trap.h"
 #include "engine/data/AssetDatabase.h"
 #include "framework/services/AudioManager.h"
 #include "framework/services/MainSystem.h"
@@ -235,6 +237,47 @@ TEST_F(IntroRoad, ASpeedOfZeroDoesNotStopTheFlightFromEnding) {
   engine.RunFrames(20);
   EXPECT_GE(timeline.flyOverReports, 1);
   EXPECT_TRUE(log.Contains("speed is not above 0"));
+}
+
+TEST_F(IntroRoad, APathOfOnePointFliesNowhereAndStillEndsTheIntro) {
+  LevelOptions options;
+  options.splinePoints = 1;
+  options.countDown = false;
+  Build(options);
+  level->Start();
+  engine.RunFrames(30);
+  EXPECT_GE(timeline.flyOverReports, 1);
+  const engine::Vector3 at = level->rail->transform()->position();
+  EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << engine::ToString(at);
+}
+
+// The schedule names the flagged traps in the order the flight passes their show times; a platform
+// that is no trap, or an entry without its flag, is left out.
+TEST_F(IntroRoad, TheFlightShowsEachFlaggedTrapsIndicatorAsItPassesIt) {
+  Build(LevelOptions{});
+  auto makeTrap = [](const std::string& name) -> Platform* {
+    auto* object = engine::SceneObject::Create(name);
+    object->SetActive(false);
+    return object->AddComponent<Trap>();
+  };
+  auto* first = makeTrap("First");
+  auto* plain = engine::SceneObject::Create("Plain");
+  plain->SetActive(false);
+  auto* second = makeTrap("Second");
+  auto* unflagged = makeTrap("Unflagged");
+  level->traveling->_splineTraps = {first, plain->AddComponent<Platform>(), second, unflagged};
+  level->traveling->_includeTrapOnSpline = {true, true, true, false};
+  level->traveling->showIndicatorTimes = {0.2f, 0.7f, 0.9f};
+  level->traveling->indicatorsShowTime = 0.5f;
+  level->Start();
+  std::vector<const Trap*> shown;
+  // The flight takes 3 s after its quarter-second pause; the countdown keeps the fly-over object.
+  for (int frame = 0; frame < 110; ++frame) {
+    engine.RunFrames(1);
+    const Trap* due = level->traveling->currentIndicatorTrap();
+    if (due && (shown.empty() || shown.back() != due)) shown.push_back(due);
+  }
+  EXPECT_EQ(shown, (std::vector<const Trap*>{static_cast<Trap*>(first), static_cast<Trap*>(second)}));
 }
 
 TEST_F(IntroRoad, FastForwardDuringTheIntroReachesTheHandler) {

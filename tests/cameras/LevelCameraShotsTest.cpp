@@ -30,11 +30,6 @@ using namespace Tolvan::Blorins::BlorinsWorld;
 using Tolvan::CameraInterpolator;
 using Tolvan::PositionInterpolator;
 
-::testing::AssertionResult Near(const engine::Vector3& a, const engine::Vector3& b, float tolerance = 1e-3f) {
-  if (engine::Distance(a, b) <= tolerance) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << engine::ToString(a) << " is not " << engine::ToString(b);
-}
-
 // A level camera with its rail camera, the rendering camera and an exit tube with its win pose.
 class Shots : public ::testing::Test {
  public:
@@ -237,22 +232,6 @@ TEST_F(Shots, ShakeWaitsWhileTheWinMoveRuns) {
   levelCamera->WiningLevel(blorin);
   shake->DoShake({}, 0);
   EXPECT_FALSE(shake->IsShaking());
-}
-
-TEST(SeedFlights, EachSeedFliesToTheNextPlaceAndLaterOnesToTheThird) {
-  engine::Engine engine;
-  CameraLevel level;
-  level.Start();
-  engine::LogCapture log;
-  std::vector<int32_t> slots;
-  for (int32_t rescued = 0; rescued < 5; ++rescued) {
-    Tolvan::NonPersistentSingleton<GameSession>::Get()->numRescuedSeeds = rescued;
-    level.levelCamera->ParticlesCameraEffect({1.0f, 2.0f, 3.0f});
-    slots.push_back(level.levelCamera->particlesFlights().back().seedSlot);
-  }
-  EXPECT_EQ(slots, (std::vector<int32_t>{0, 1, 2, 2, 2}));
-  EXPECT_TRUE(Near(level.levelCamera->particlesFlights().front().posStart, {1.0f, 2.0f, 3.0f}));
-  EXPECT_EQ(log.Count("[LevelCamera] Seed flies from"), 5);
 }
 
 }  // namespace

@@ -7,16 +7,14 @@
 #include <vector>
 
 #include "CameraLevel.h"
-#include "level/BlorinInGame.h"
+#include "creatures/OnTriggerEnterExtent.h"
+#include "engine/math/Rotation.h"
 #include "engine/math/VectorMath.h"
+#include "engine/render/Camera.h"
+#include "level/BlorinInGame.h"
 
 namespace cameratest {
 namespace {
-
-::testing::AssertionResult Near(const engine::Vector3& a, const engine::Vector3& b, float tolerance = 1e-3f) {
-  if (engine::Distance(a, b) <= tolerance) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << engine::ToString(a) << " is not " << engine::ToString(b);
-}
 
 // A rail from (-10, 0, 0) to (10, 0, 0) and a rail camera at (3, 4, -20) looking along +z; the
 // main camera's default lens on a 16:9 screen.
@@ -106,6 +104,77 @@ TEST_F(Framing, MarginsThatLeaveNoViewDoNotBreakTheFraming) {
   rail->verticalMargin = 1.0f;
   const engine::Vector3 at = rail->GetCameraPosition({Target({40.0f, 0.0f, 0.0f})});
   EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << engine::ToString(at);
+}
+
+// The picture seen from the framing point keeps every target, head room included, inside the
+// view: checked through the main camera's own world-to-screen conversion.
+struct InPictureCase {
+  const char* name;
+  engine::Vector3 railCameraEuler;
+  std::vector<engine::Vector3> targets;
+};
+
+void PrintTo(const InPictureCase& c, std::ostream* os) { *os << c.name; }
+
+class KeepsInPicture : public Framing, public ::testing::WithParamInterface<InPictureCase> {};
+
+TEST_P(KeepsInPicture, EveryFollowedCreatureIsOnScreen) {
+  const InPictureCase& c = GetParam();
+  rail->maxDistance = 200.0f;
+  rail->verticalMargin = 0.1f;
+  rail->horizontalMargin = 0.1f;
+  rail->transform()->SetRotation(engine::Euler(c.railCameraEuler));
+  auto* cameraObject = engine::SceneObject::Create("MainCamera");
+  cameraObject->SetTag("MainCamera");
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  std::vector<engine::SceneObject*> targets;
+  for (const auto& at : c.targets) targets.push_back(Target(at));
+  const engine::Vector3 at = rail->GetCameraPosition(targets);
+  cameraObject->transform()->SetPositionAndRotation(at, rail->transform()->rotation());
+  for (const auto& target : c.targets)
+    for (const engine::Vector3& point : {target, target + engine::Vector3(0.0f, 1.0f, 0.0f)}) {
+      const engine::Vector3 seen = camera->WorldToViewportPoint(point);
+      EXPECT_GT(seen.z, 0.0f) << engine::ToString(point) << " is behind the camera";
+      EXPECT_TRUE(seen.x >= -1e-3f && seen.x <= 1.0f + 1e-3f && seen.y >= -1e-3f && seen.y <= 1.0f + 1e-3f)
+          << engine::ToString(point) << " is seen at " << engine::ToString(seen) << " from " << engine::ToString(at);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, KeepsInPicture,
+    ::testing::Values(
+        InPictureCase{"one_in_front", {0.0f, 0.0f, 0.0f}, {{0.0f, 0.0f, 10.0f}}},
+        InPictureCase{"a_wide_row", {0.0f, 0.0f, 0.0f}, {{-30.0f, 0.0f, 5.0f}, {0.0f, 0.0f, 5.0f}, {35.0f, 0.0f, 5.0f}}},
+        InPictureCase{"a_tall_stack", {0.0f, 0.0f, 0.0f}, {{2.0f, -15.0f, 8.0f}, {2.0f, 20.0f, 8.0f}}},
+        InPictureCase{"far_off_to_the_right", {0.0f, 0.0f, 0.0f}, {{60.0f, 3.0f, 2.0f}}},
+        InPictureCase{"spread_in_depth", {0.0f, 0.0f, 0.0f}, {{-10.0f, 0.0f, 0.0f}, {12.0f, 4.0f, 40.0f}, {0.0f, -6.0f, 20.0f}}},
+        InPictureCase{"looking_down", {30.0f, 0.0f, 0.0f}, {{-12.0f, 0.0f, 10.0f}, {15.0f, 0.0f, 14.0f}, {0.0f, 2.0f, 25.0f}}},
+        InPictureCase{"looking_down_and_aside", {35.0f, 20.0f, 0.0f}, {{-20.0f, 0.0f, 10.0f}, {18.0f, 5.0f, 30.0f}}}),
+    [](const ::testing::TestParamInfo<InPictureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Framing, AFieldOfViewOfZeroGivesNoNaN) {
+  auto* cameraObject = engine::SceneObject::Create("MainCamera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->AddComponent<engine::Camera>()->fieldOfView = 0.0f;
+  const engine::Vector3 at = rail->GetCameraPosition({Target({40.0f, 0.0f, 0.0f}), Target({-5.0f, 8.0f, 3.0f})});
+  EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << engine::ToString(at);
+}
+
+// Before the first creature is out the camera frames the start volume's objects first, then the
+// start tubes' markers when _extentStart is on.
+TEST_F(Framing, TheStartVolumesObjectsAreTheFirstInitialTargets) {
+  auto* volumeObject = engine::SceneObject::Create("StartExtents");
+  volumeObject->SetActive(false);
+  auto* volume = volumeObject->AddComponent<OnTriggerEnterExtent>();
+  auto* a = Target({1.0f, 0.0f, 0.0f});
+  auto* b = Target({2.0f, 0.0f, 0.0f});
+  volume->objectsToFollow = {a, b};
+  EXPECT_TRUE(config->GetInitialTargets().empty()) << "no volume, no start tubes";
+  config->startExtents = volume;
+  for (bool extentStart : {true, false}) {
+    config->_extentStart = extentStart;
+    EXPECT_EQ(config->GetInitialTargets(), (std::vector<engine::SceneObject*>{a, b})) << extentStart;
+  }
 }
 
 TEST(RailWithoutRail, StaysWhereItStandsWithOneErrorLine) {

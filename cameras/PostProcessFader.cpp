@@ -1,0 +1,3 @@
+#include "cameras/PostProcessFader.h"
+
+ENGINE_REGISTER(PostProcessFader)
