@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/animation/Animator.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/Template.h"
 #include "engine/input/InputState.h"
@@ -16,6 +17,11 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/DontDestroy.h"
+#include "framework/core/NonPersistentSingleton.h"
+#include "framework/core/TimeScaler.h"
+#include "framework/platform/AndroidSinglePlayerNativeUtils.h"
+#include "framework/platform/NativePluginHost.h"
+#include "level/PlayingSubstate.h"
 #include "level/BlorinsLevel.h"
 #include "level/GameSessionSinglePlayer.h"
 #include "level/GameState.h"
@@ -28,7 +34,10 @@
 #include "traps/base/PlayerColors.h"
 #include "traps/base/Trap.h"
 #include "traps/controls/LevelControls.h"
+#include "ui/SP_UI_DeviceFeedback.h"
+#include "ui/SP_UI_GameButtons.h"
 #include "ui/SP_UI_InGame.h"
+#include "ui/UI_PauseScreen.h"
 #include "ui/controls/SP_UI_InGame_ControlAccel.h"
 #include "ui/controls/SP_UI_InGame_ControlGyroToggle.h"
 #include "ui/controls/SP_UI_InGame_ControlRotate.h"
@@ -47,6 +56,10 @@ using namespace Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI;
 
 class PlainSubstate : public GameSubstate {
   ENGINE_TYPE(PlainSubstate, GameSubstate)
+
+ public:
+  void TimeFasterEvent(bool how) override { fastForward.push_back(how); }
+  std::vector<bool> fastForward;
 };
 
 // A trap that writes down each record its control hands it.
@@ -104,6 +117,7 @@ class TrapWidgetsTest : public ::testing::Test {
     kept->AddComponent<::Tolvan::DontDestroy>();
     auto* session = kept->AddComponent<GameSessionSinglePlayer>();
     session->world = worldServer;
+    session->levelIdx = 2;
 
     auto* root = engine::SceneObject::Create("UI");
     ui_ = root->AddComponent<SP_UI_InGame>();
@@ -112,9 +126,22 @@ class TrapWidgetsTest : public ::testing::Test {
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<engine::GraphicRaycaster>();
+    auto* buttonsObject = engine::SceneObject::Create("Buttons", root->transform());
+    buttons_ = buttonsObject->AddComponent<SP_UI_GameButtons>();
+    buttons_->buttonsPanel = engine::SceneObject::Create("Play", buttonsObject->transform());
+    buttons_->pausePanel = engine::SceneObject::Create("Paused", buttonsObject->transform());
+    auto* pauseObject = engine::SceneObject::Create("PauseScreen", root->transform());
+    levelText_ = pauseObject->AddComponent<engine::LocalizationParams>();
+    pauseObject->AddComponent<UI_PauseScreen>()->textLocalize = levelText_;
+    feedback_ = engine::SceneObject::Create("Feedback", root->transform())->AddComponent<Tolvan::Blorins::BlorinsWorld::UI::SP_UI_DeviceFeedback>();
     auto* panelObject = engine::SceneObject::Create("TrapControls", canvas->transform());
     Fill(panelObject->AddComponent<engine::RectTransform>(), {0, 0}, {1, 1});
     panel_ = panelObject->AddComponent<SP_UI_TrapControls>();
+    auto* controller = engine::AssetDatabase::Get().Load<engine::AnimatorController>("controllers/ui_element.json");
+    for (auto* slot : {&panel_->leftPanelAnimator, &panel_->rightPanelAnimator, &panel_->bottomPanelAnimator}) {
+      *slot = engine::SceneObject::Create("Panel", panelObject->transform())->AddComponent<engine::Animator>();
+      (*slot)->SetController(controller);
+    }
     auto* places = engine::SceneObject::Create("ControlPlaces", panelObject->transform());
     panel_->controlsParent = places->AddComponent<engine::RectTransform>();
     Fill(panel_->controlsParent.get(), {0, 0}, {1, 1});
@@ -154,7 +181,7 @@ class TrapWidgetsTest : public ::testing::Test {
     holder->AddComponent<GameSubstates>();
     auto* substate = engine::SceneObject::Create("Playing", holder->transform());
     substate->SetActive(false);
-    substate->AddComponent<PlainSubstate>();
+    substate_ = substate->AddComponent<PlainSubstate>();
     common->AddComponent<LevelCommon>();
     levelObject->AddComponent<BlorinsLevel>();
   }
@@ -194,6 +221,10 @@ class TrapWidgetsTest : public ::testing::Test {
   LevelControls* controls_ = nullptr;
   std::vector<RecordingTrap*> traps_;
   int controlIdStep_ = 1;
+  SP_UI_GameButtons* buttons_ = nullptr;
+  engine::LocalizationParams* levelText_ = nullptr;
+  Tolvan::Blorins::BlorinsWorld::UI::SP_UI_DeviceFeedback* feedback_ = nullptr;
+  PlainSubstate* substate_ = nullptr;
 };
 
 struct PanelCase {
@@ -394,6 +425,58 @@ TEST_F(TrapWidgetsTest, TheShakeWidgetSendsOnAQuickTiltOnly) {
   ASSERT_EQ(traps_[0]->shakes.size(), 1u);
   EXPECT_GT(traps_[0]->shakes[0].angularVelocityAverage, 1.0f);
   EXPECT_EQ(traps_[0]->shakes[0].seqNumber, 1);
+}
+
+TEST_F(TrapWidgetsTest, PauseHidesThePanelsAndShowsTheLevelNumberUntilResumed) {
+  Build({WidgetType::Tap});
+  auto* scaler = ::Tolvan::NonPersistentSingleton<::Tolvan::TimeScaler>::Get();
+  EXPECT_TRUE(panel_->rightPanelAnimator->GetBool("Enabled"));
+  EXPECT_FALSE(levelText_->sceneObject()->activeSelf());
+  buttons_->TogglePause(true);
+  EXPECT_EQ(scaler->_timeScale, 0.0f);
+  EXPECT_FALSE(panel_->rightPanelAnimator->GetBool("Enabled"));
+  EXPECT_TRUE(levelText_->sceneObject()->activeSelf());
+  EXPECT_EQ(levelText_->GetParameterValue("num_level"), "3");
+  EXPECT_FALSE(buttons_->buttonsPanel->activeSelf());
+  EXPECT_TRUE(buttons_->pausePanel->activeSelf());
+  // Fast-forward is ignored while paused and reaches the current substate otherwise.
+  GameSubstates* substates = engine::SceneManager::GetActiveScene()->FindComponents<GameSubstates>(true).front();
+  substates->currentSubstate = substate_;
+  buttons_->FastForward(true);
+  EXPECT_TRUE(substate_->fastForward.empty());
+  buttons_->TogglePause(false);
+  EXPECT_EQ(scaler->_timeScale, 1.0f);
+  EXPECT_TRUE(panel_->leftPanelAnimator->GetBool("Enabled"));
+  EXPECT_FALSE(levelText_->sceneObject()->activeSelf());
+  EXPECT_TRUE(buttons_->buttonsPanel->activeSelf());
+  buttons_->FastForward(true);
+  buttons_->FastForward(false);
+  EXPECT_EQ(substate_->fastForward, (std::vector<bool>{true, false}));
+}
+
+// A phone host whose plug-in class opens, so that the bridge starts and passes its calls on.
+class OpeningHost : public ::Tolvan::Platform::Android::NativeFeatures::DesktopPluginHost {
+ public:
+  void OpenClass(const std::string& className) override { calls.push_back("open " + className); }
+};
+
+TEST_F(TrapWidgetsTest, EachCreatureDeathVibratesTheDeviceOnce) {
+  namespace android = ::Tolvan::Platform::Android::NativeFeatures;
+  auto host = std::make_shared<OpeningHost>();
+  android::NativePluginHost::Install(host);
+  Build({WidgetType::Tap});
+  PlayingSubstate::onBlorinDeadEvent.Raise(nullptr);
+  PlayingSubstate::onBlorinDeadEvent.Raise(nullptr);
+  int vibrations = 0;
+  for (const std::string& call : host->calls) vibrations += call == "SinglePlayerUtils.Vibrate(150, 2)";
+  EXPECT_EQ(vibrations, 2);
+  // Switched off, it feels nothing.
+  feedback_->SetEnabled(false);
+  PlayingSubstate::onBlorinDeadEvent.Raise(nullptr);
+  vibrations = 0;
+  for (const std::string& call : host->calls) vibrations += call == "SinglePlayerUtils.Vibrate(150, 2)";
+  EXPECT_EQ(vibrations, 2);
+  android::NativePluginHost::Install(nullptr);
 }
 
 }  // namespace
