@@ -12,7 +12,10 @@
 #include "engine/data/Template.h"
 #include "engine/input/InputState.h"
 #include "engine/math/Rotation.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +25,9 @@
 #include "framework/platform/AndroidSinglePlayerNativeUtils.h"
 #include "framework/platform/NativePluginHost.h"
 #include "level/PlayingSubstate.h"
+#include "creatures/PathFinder.h"
+#include "genome/ProceduralBase.h"
+#include "level/BlorinInGame.h"
 #include "level/BlorinsLevel.h"
 #include "level/GameSessionSinglePlayer.h"
 #include "level/GameState.h"
@@ -37,6 +43,7 @@
 #include "ui/SP_UI_DeviceFeedback.h"
 #include "ui/SP_UI_GameButtons.h"
 #include "ui/SP_UI_InGame.h"
+#include "ui/SP_UI_TouchScreen.h"
 #include "ui/UI_PauseScreen.h"
 #include "ui/controls/SP_UI_InGame_ControlAccel.h"
 #include "ui/controls/SP_UI_InGame_ControlGyroToggle.h"
@@ -477,6 +484,95 @@ TEST_F(TrapWidgetsTest, EachCreatureDeathVibratesTheDeviceOnce) {
   for (const std::string& call : host->calls) vibrations += call == "SinglePlayerUtils.Vibrate(150, 2)";
   EXPECT_EQ(vibrations, 2);
   android::NativePluginHost::Install(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Tolvan::Blorins::BlorinsWorld;
+using namespace Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI;
+
+// A main camera looking down +z at a square creature with a path follower, and the full-screen
+// tap area over them.
+class TouchScreenTest : public ::testing::Test {
+ protected:
+  TouchScreenTest() {
+    script_ = std::make_shared<engine::ScriptedInput>();
+    engine::InputState::Current().SetSource(script_);
+    auto* cameraObject = engine::SceneObject::Create("Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<engine::Camera>();
+    auto* creature = engine::SceneObject::Create("Blorin");
+    creature->transform()->SetPosition({0, 0, 10});
+    creature->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+    path_ = creature->AddComponent<PathFinder>();
+    blorin_ = creature->AddComponent<BlorinInGame>();
+    engine::SceneObject::Create("Skin", creature->transform())->AddComponent<::Tolvan::Blorins::ProceduralBase>();
+
+    engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto* canvas = engine::SceneObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    auto* screenObject = engine::SceneObject::Create("TouchScreen", canvas->transform());
+    Fill(screenObject->AddComponent<engine::RectTransform>());
+    auto* area = engine::SceneObject::Create("TouchArea", screenObject->transform());
+    Fill(area->AddComponent<engine::RectTransform>());
+    area->AddComponent<engine::Image>();
+    auto* handler = area->AddComponent<UI_ButtonHandler>();
+    area->AddComponent<engine::Button>();
+    screen_ = screenObject->AddComponent<SP_UI_TouchScreen>();
+    screen_->touchArea = handler;
+    screen_->touchLayerMask.value = ~0;
+    screen_->OnLevelLoaded();
+    screen_->OnLevelStarted();
+  }
+
+  static void Fill(engine::RectTransform* rect) {
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+  }
+
+  // A tap at the screen's centre, over the creature.
+  void Tap() {
+    const long frame = engine::Time::frameCount() + 1;
+    script_->At(frame, [](engine::InputState& s) { s.TouchDown(0, {640, 360}); });
+    script_->At(frame + 1, [](engine::InputState& s) { s.TouchUp(0, {640, 360}); });
+    engine_.RunFrames(3);
+  }
+
+  engine::Engine engine_;
+  std::shared_ptr<engine::ScriptedInput> script_;
+  PathFinder* path_ = nullptr;
+  BlorinInGame* blorin_ = nullptr;
+  SP_UI_TouchScreen* screen_ = nullptr;
+};
+
+TEST_F(TouchScreenTest, ASquareCreatureRunsFasterForAWhileAndCoolsDownBetweenTaps) {
+  Tap();
+  ASSERT_EQ(screen_->touchedBlorins.size(), 1u);
+  EXPECT_EQ(path_->_additionalSpeed, 1.0f);
+  engine_.RunFrames(95);
+  EXPECT_EQ(path_->_additionalSpeed, 0.0f);
+  // Within the 5 seconds a second tap does nothing.
+  Tap();
+  EXPECT_EQ(path_->_additionalSpeed, 0.0f);
+  EXPECT_EQ(screen_->touchedBlorins.size(), 1u);
+  engine_.RunFrames(60);
+  EXPECT_TRUE(screen_->touchedBlorins.empty());
+  Tap();
+  EXPECT_EQ(path_->_additionalSpeed, 1.0f);
+}
+
+TEST_F(TouchScreenTest, ATapWhilePausedDoesNothingAndStartsNoCooldown) {
+  auto* scaler = ::Tolvan::NonPersistentSingleton<::Tolvan::TimeScaler>::Get();
+  scaler->Pause();
+  Tap();
+  scaler->Resume();
+  EXPECT_TRUE(screen_->touchedBlorins.empty());
+  EXPECT_EQ(path_->_additionalSpeed, 0.0f);
 }
 
 }  // namespace
