@@ -90,6 +90,8 @@ class LineReader {
 
 }  // namespace
 
+InputScript::InputScript() : source_(std::make_shared<engine::ScriptedInput>()) {}
+
 bool ParseScreenSize(const std::string& text, int& width, int& height) {
   const size_t x = text.find('x');
   long w = 0, h = 0;
@@ -108,7 +110,6 @@ std::optional<InputScript> InputScript::Load(const std::string& path, int screen
     return std::nullopt;
   }
   InputScript script;
-  script.source_ = std::make_shared<engine::ScriptedInput>();
   engine::ScriptedInput& source = *script.source_;
   const engine::InputState axes;
   std::string text;

@@ -44,6 +44,9 @@ class InputScript {
     long frames;
   };
 
+  // No events yet.
+  InputScript();
+
   // Reads the file; nothing, with error "FILE:LINE: what is wrong", on the first bad line.
   static std::optional<InputScript> Load(const std::string& path, int screenWidth, int screenHeight, bool allowTaps,
                                          std::string& error);
@@ -54,6 +57,9 @@ class InputScript {
   // Feeds the device from the engine's next frame on; `frameOffset` is the engine frame that
   // counts as the script's frame 0.
   void Install(engine::Engine& engine, long frameOffset) const;
+  // The device events of the run by script frame; the runner adds the fingers that play the
+  // trap widgets.
+  engine::ScriptedInput& source() const { return *source_; }
 
  private:
   std::shared_ptr<engine::ScriptedInput> source_;

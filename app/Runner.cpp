@@ -50,6 +50,9 @@
 #include "traps/base/MsgEvt.h"
 #include "traps/controls/LevelControls.h"
 #include "ui/SP_RotatingLevel.h"
+#include "ui/controls/SP_UI_InGame_Control.h"
+#include "ui/controls/SP_UI_InGame_ControlSpeed.h"
+#include "ui/framework/UI_ButtonHandler.h"
 
 namespace blorins {
 
@@ -60,6 +63,7 @@ constexpr long kDefaultPlayFrames = 9000;
 constexpr int kBootFrames = 2;
 
 using namespace Tolvan::Blorins::BlorinsWorld;
+using namespace Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI;
 using Tolvan::Platform::Desktop::DesktopSaveManager;
 
 bool ParseNumber(const std::string& text, long& value) {
@@ -687,45 +691,90 @@ LevelControls* ControlsFor(const char* what, int control, long frame, bool begin
   return nullptr;
 }
 
-// The player's widget input of this frame, sent to the level's control registry as the trap
-// widgets send it: taps pressed at their frame and let go at the next, swipes at their frame, and
-// the speed slider held over its frames and let go after them. Input the level cannot take is a
+// The widget of `control` on the screen and the element the player touches, its first button
+// handler; none, with a warning when the event begins in this frame, when the level has no such
+// control or the control no widget.
+engine::RectTransform* WidgetElement(const char* what, int control, long frame, bool begins, std::ostream& err) {
+  if (!ControlsFor(what, control, frame, begins, err)) return nullptr;
+  engine::Scene* scene = engine::SceneManager::GetActiveScene();
+  for (SP_UI_InGame_Control* widget : scene->FindComponents<SP_UI_InGame_Control>(false)) {
+    if (widget->controlIdx != control) continue;
+    auto* handler = widget->GetComponentInChildren<UI_ButtonHandler>();
+    if (auto* rect = handler ? handler->GetComponent<engine::RectTransform>() : nullptr) return rect;
+  }
+  if (begins)
+    err << "warning: frame " << frame << ": " << what << " on control " << control
+        << " ignored: the control has no widget on the screen\n";
+  return nullptr;
+}
+
+glm::vec2 Centre(const engine::RectTransform& rect) {
+  const auto corners = rect.GetWorldCorners();
+  return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+}
+
+// Each control's finger, apart from the script's own touches and its presses of UI elements.
+int Finger(int control) { return 20 + control; }
+
+// The pad's centre to a point well inside the quarter of a swipe direction (0 down right, 1 down
+// left, 2 up left, 3 up right), past the pad's dead zone.
+glm::vec2 SwipeReach(int direction) {
+  static constexpr glm::vec2 kQuarters[4] = {{1, -1}, {-1, -1}, {-1, 1}, {1, 1}};
+  return kQuarters[direction] * 50.0f;
+}
+
+// The height on the speed slider that turns its control by `delta` a frame.
+glm::vec2 SpinPoint(const engine::RectTransform& rect, float delta) {
+  glm::vec2 at = Centre(rect);
+  const auto* widget = rect.GetComponentInParent<SP_UI_InGame_ControlSpeed>();
+  const engine::Slider* slider = widget ? widget->slider.get() : nullptr;
+  const float step = engine::Time::deltaTime() * (widget ? widget->speedMultiplier : 0.0f);
+  if (!slider || step == 0.0f || slider->maxValue() == slider->minValue()) return at;
+  const float value = engine::Clamp(delta / step, slider->minValue(), slider->maxValue());
+  const auto corners = rect.GetWorldCorners();
+  at.y = corners[0].y + (value - slider->minValue()) / (slider->maxValue() - slider->minValue()) * (corners[1].y - corners[0].y);
+  return at;
+}
+
+// The player's widget input that begins in this frame, played by a finger on the control's widget
+// from this frame on, as the player would: a tap presses the widget and lets go in the next frame,
+// a swipe drags from the pad's centre into the direction's quarter over three frames, a spin holds
+// the speed slider at the height of its turn for its frames. Input the level cannot take is a
 // warning.
-void SendControlInput(const PlayerInput& input, long frame, LevelReporter& reporter, std::ostream& err) {
+void SendControlInput(const PlayerInput& input, long frame, engine::ScriptedInput& fingers, LevelReporter& reporter,
+                      std::ostream& err) {
   for (const RunnerOptions::Tap& tap : input.taps) {
-    const bool press = tap.frame == frame;
-    if (!press && tap.frame != frame - 1) continue;
-    LevelControls* controls = ControlsFor("tap", tap.control, frame, press, err);
-    if (!controls) continue;
-    MsgEvtTapChanged data;
-    data.controlIndex = static_cast<int16_t>(tap.control);
-    data.status = press;
-    data.justPressed = press;
-    controls->OnTapChanged(data);
-    if (press) reporter.Note("tap on control " + std::to_string(tap.control));
+    if (tap.frame != frame) continue;
+    const engine::RectTransform* element = WidgetElement("tap", tap.control, frame, true, err);
+    if (!element) continue;
+    const glm::vec2 at = Centre(*element);
+    const int finger = Finger(tap.control);
+    fingers.At(frame, [=](engine::InputState& s) { s.TouchDown(finger, at); });
+    fingers.At(frame + 1, [=](engine::InputState& s) { s.TouchUp(finger, at); });
+    reporter.Note("tap on control " + std::to_string(tap.control));
   }
   for (const InputScript::Swipe& swipe : input.swipes) {
     if (swipe.frame != frame) continue;
-    LevelControls* controls = ControlsFor("swipe", swipe.control, frame, true, err);
-    if (!controls) continue;
-    MsgEvtSwipeMoved data;
-    data.controlIndex = static_cast<int16_t>(swipe.control);
-    data.direction = static_cast<int16_t>(swipe.direction);
-    controls->OnSwipeMoved(data);
+    const engine::RectTransform* element = WidgetElement("swipe", swipe.control, frame, true, err);
+    if (!element) continue;
+    const glm::vec2 at = Centre(*element);
+    const glm::vec2 reach = SwipeReach(swipe.direction);
+    const int finger = Finger(swipe.control);
+    fingers.At(frame, [=](engine::InputState& s) { s.TouchDown(finger, at); });
+    fingers.At(frame + 1, [=](engine::InputState& s) { s.TouchMove(finger, at + reach * 0.5f); });
+    fingers.At(frame + 2, [=](engine::InputState& s) { s.TouchMove(finger, at + reach); });
+    fingers.At(frame + 3, [=](engine::InputState& s) { s.TouchUp(finger, at + reach); });
     reporter.Note("swipe on control " + std::to_string(swipe.control) + " to " + std::to_string(swipe.direction));
   }
   for (const InputScript::Spin& spin : input.spins) {
-    if (frame < spin.frame || frame > spin.frame + spin.frames) continue;
-    const bool held = frame < spin.frame + spin.frames;
-    LevelControls* controls = ControlsFor("spin", spin.control, frame, frame == spin.frame, err);
-    if (!controls) continue;
-    MsgEvtWheelSpun data;
-    data.controlIndex = static_cast<int16_t>(spin.control);
-    data.timestamp = engine::Time::time();
-    data.pressed = held;
-    data.delta = held ? spin.delta : 0.0f;
-    controls->OnWheelSpun(data);
-    if (frame == spin.frame) reporter.Note("spin on control " + std::to_string(spin.control));
+    if (spin.frame != frame) continue;
+    const engine::RectTransform* element = WidgetElement("spin", spin.control, frame, true, err);
+    if (!element) continue;
+    const glm::vec2 at = SpinPoint(*element, spin.delta);
+    const int finger = Finger(spin.control);
+    fingers.At(frame, [=](engine::InputState& s) { s.TouchDown(finger, at); });
+    fingers.At(frame + spin.frames, [=](engine::InputState& s) { s.TouchUp(finger, at); });
+    reporter.Note("spin on control " + std::to_string(spin.control));
   }
 }
 
@@ -768,12 +817,12 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
   LevelReporter reporter(out, frame);
   PlayerInput input;
   input.taps = options.taps;
-  if (script) {
-    for (const InputScript::Tap& tap : script->taps()) input.taps.push_back({tap.frame, tap.control});
-    input.swipes = script->swipes();
-    input.spins = script->spins();
-    script->Install(engine, engine.time().frameCount);
-  }
+  // The widgets' fingers go through the script's device events, so a run without a script has one.
+  if (!script) script.emplace();
+  for (const InputScript::Tap& tap : script->taps()) input.taps.push_back({tap.frame, tap.control});
+  input.swipes = script->swipes();
+  input.spins = script->spins();
+  script->Install(engine, engine.time().frameCount);
   GameSession::Get()->BlorinsSelected(world, levelIdx);
   const long frames = options.frames.value_or(kDefaultPlayFrames);
   bool noLevel = false;
@@ -787,7 +836,7 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
     // Nobody is at the loading screen: its start button is pressed as soon as it waits.
     if (fader && fader->isWaitingForUserInput()) fader->StartFadeOut();
     ++frame;
-    SendControlInput(input, frame, reporter, err);
+    SendControlInput(input, frame, script->source(), reporter, err);
     engine.Step();
     reporter.AfterFrame();
     save.Look();

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/Reflector.h"
 #include "framework/core/TimeScaler.h"
+#include "input/InputManager.h"
 #include "level/BlorinsLevel.h"
 #include "level/GameSession.h"
 #include "level/LevelCommon.h"
@@ -53,15 +54,26 @@ void SP_UI_InGame::OnLevelLoaded() {
   Trace("OnLevelLoaded");
   TakeControls();
   HandleInitialActivations();
+  if (SP_UI_TrapControls* panel = controls()) panel->OnLevelLoaded();
+  if (SP_UI_GameButtons* gameButtons = buttons()) gameButtons->OnLevelLoaded();
   if (SP_UI_SceneManager* manager = sceneManager()) manager->DisableButtons();
+  if (SP_UI_TouchScreen* touch = touchScreen()) touch->OnLevelLoaded();
 }
 
-void SP_UI_InGame::OnLevelStarted() { Trace("OnLevelStarted"); }
+void SP_UI_InGame::OnLevelStarted() {
+  Trace("OnLevelStarted");
+  if (SP_UI_GameButtons* gameButtons = buttons()) gameButtons->OnLevelStarted();
+  if (SP_UI_TouchScreen* touch = touchScreen()) touch->OnLevelStarted();
+}
 
 void SP_UI_InGame::OnLevelPreparedToEnd() {
   Trace("OnLevelPreparedToEnd");
+  if (InputMapping::InputManager* input = InputMapping::InputManager::instance.get()) input->EnableInput(false);
   // The ending plays at normal speed even when the game was paused.
   NonPersistentSingleton<TimeScaler>::Get()->Resume();
+  if (SP_UI_TrapControls* panel = controls()) panel->OnLevelPreparedToEnd();
+  if (SP_UI_GameButtons* gameButtons = buttons()) gameButtons->SetAnimationActive(false);
+  if (SP_UI_TouchScreen* touch = touchScreen()) touch->OnLevelPreparedToEnd();
 }
 
 void SP_UI_InGame::OnLevelFinished(bool playerWon) {
@@ -102,6 +114,8 @@ void SP_UI_InGame::OnGamePause(bool paused) {
     scaler->Pause();
   else
     scaler->Resume();
+  if (SP_UI_TrapControls* panel = controls()) panel->OnPause(paused);
+  if (UI_PauseScreen* screen = pauseScreen()) screen->sceneObject()->SetActive(paused);
 }
 
 void SP_UI_InGame::TakeControls() {
@@ -117,11 +131,19 @@ void SP_UI_InGame::TakeControls() {
 }
 
 void SP_UI_InGame::HandleInitialActivations() {
+  if (SP_UI_TrapControls* panel = controls()) panel->sceneObject()->SetActive(true);
+  if (SP_UI_GameButtons* gameButtons = buttons()) gameButtons->sceneObject()->SetActive(true);
   if (SP_UI_SceneManager* manager = sceneManager()) manager->sceneObject()->SetActive(true);
+  if (SP_UI_TouchScreen* touch = touchScreen()) touch->sceneObject()->SetActive(true);
+  if (UI_PauseScreen* screen = pauseScreen()) screen->sceneObject()->SetActive(false);
   if (SP_UI_Score* win = youWin()) win->sceneObject()->SetActive(false);
   if (LoseUI* lose = youLose()) lose->sceneObject()->SetActive(false);
 }
 
+SP_UI_TrapControls* SP_UI_InGame::controls() { return _controls.Get(this); }
+SP_UI_GameButtons* SP_UI_InGame::buttons() { return _buttons.Get(this); }
+SP_UI_TouchScreen* SP_UI_InGame::touchScreen() { return _touchScreen.Get(this); }
+UI_PauseScreen* SP_UI_InGame::pauseScreen() { return _pauseScreen.Get(this); }
 SP_UI_SceneManager* SP_UI_InGame::sceneManager() { return _sceneManager.Get(this); }
 SP_UI_Score* SP_UI_InGame::youWin() { return _youWin.Get(this); }
 LoseUI* SP_UI_InGame::youLose() { return _youLose.Get(this); }

@@ -5,8 +5,12 @@
 #include "framework/core/NonPersistentSingleton.h"
 #include "traps/controls/DeviceConnection.h"
 #include "ui/LoseUI.h"
+#include "ui/SP_UI_GameButtons.h"
 #include "ui/SP_UI_SceneManager.h"
 #include "ui/SP_UI_Score.h"
+#include "ui/SP_UI_TouchScreen.h"
+#include "ui/UI_PauseScreen.h"
+#include "ui/controls/SP_UI_TrapControls.h"
 
 namespace engine {
 class Reflector;
@@ -41,6 +45,10 @@ class SP_UI_InGame : public NonPersistentSingleton<SP_UI_InGame> {
   void HandleInitialActivations();
 
   // Among the root's children, inactive ones included.
+  SP_UI_TrapControls* controls();
+  SP_UI_GameButtons* buttons();
+  SP_UI_TouchScreen* touchScreen();
+  UI_PauseScreen* pauseScreen();
   SP_UI_SceneManager* sceneManager();
   SP_UI_Score* youWin();
   LoseUI* youLose();
@@ -62,6 +70,10 @@ class SP_UI_InGame : public NonPersistentSingleton<SP_UI_InGame> {
   void Unsubscribe();
   void Trace(const char* step, const char* detail = "") const;
 
+  CompGetter<SP_UI_TrapControls> _controls;
+  CompGetter<SP_UI_GameButtons> _buttons;
+  CompGetter<SP_UI_TouchScreen> _touchScreen;
+  CompGetter<UI_PauseScreen> _pauseScreen;
   CompGetter<SP_UI_SceneManager> _sceneManager;
   CompGetter<SP_UI_Score> _youWin;
   CompGetter<LoseUI> _youLose;
