@@ -8,8 +8,12 @@
 #include "engine/data/Reflector.h"
 #include "framework/core/TimeScaler.h"
 #include "level/BlorinsLevel.h"
+#include "level/ItemPowerup.h"
+#include "level/ItemSpawnerBase.h"
 #include "level/LevelConfig.h"
 #include "level/PlayingSubstate.h"
+#include "level/PowerUpHammerSpawner.h"
+#include "level/SeedSpawner.h"
 #include "level/VirusSpawner.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
@@ -57,8 +61,6 @@ void SP_EndlessLevel::Reflect(engine::Reflector& r) {
   r.Field("currentLevel", &SP_EndlessLevel::currentLevel);
 }
 
-void SP_EndlessLevel::SetItemSpawners(std::shared_ptr<EndlessItemSpawners> spawners) { itemSpawners = std::move(spawners); }
-
 // The level object builds its roster in its own creation step, which comes after this one.
 void SP_EndlessLevel::Awake() {
   engine::Behaviour::Awake();
@@ -93,17 +95,17 @@ void SP_EndlessLevel::OnDestroy() {
 
 void SP_EndlessLevel::ApplySettings() {
   for (const PowerupSettings& entry : powerupSettings)
-    if (EndlessItemSpawners* items = Items(&entry, entry.powerupActivation)) {
-      items->SetMaxTimeToSpawn(*entry.powerupActivation, entry.maxTimeToSpawn);
-      items->SetRespawnTime(*entry.powerupActivation, entry.respawnTime);
-      items->SetItemValue(*entry.powerupActivation, entry.duration);
+    if (ItemSpawnerBase* spawner = ItemSpawner(&entry, entry.powerupActivation)) {
+      spawner->SetMaxTimeToSpawn(entry.maxTimeToSpawn);
+      spawner->SetRespawnTime(entry.respawnTime);
+      if (ItemPowerup* powerUp = PowerUpItem(&entry, *spawner)) powerUp->value = entry.duration;
     }
   // A hammer spawns only when a level-up enables it, and disables again after each use.
   for (const HammerSettings& entry : hammerSettings)
-    if (EndlessItemSpawners* items = Items(&entry, entry.hammerActivation)) {
-      items->SetMaxTimeToSpawn(*entry.hammerActivation, 0.0f);
-      items->SetRespawnTime(*entry.hammerActivation, 0.0f);
-      items->DisableSpawn(*entry.hammerActivation);
+    if (PowerUpHammerSpawner* spawner = ItemSpawner(&entry, entry.hammerActivation)) {
+      spawner->SetMaxTimeToSpawn(0.0f);
+      spawner->SetRespawnTime(0.0f);
+      spawner->DisableSpawn();
     }
   for (const VirusSettings& entry : virusSettings) {
     if (VirusSpawner* spawner = entry.virusSpawner.get())
@@ -124,24 +126,23 @@ void SP_EndlessLevel::OnLevelEnded(bool) { TimeScaler::Get()->SetDefault(1.0f); 
 void SP_EndlessLevel::LevelUp() {
   for (const SeedSettings& entry : seedSettings)
     if (IsSpawnLevel(&entry, entry.levelIncrementToSpawn, entry.levelOffset))
-      if (EndlessItemSpawners* items = Items(&entry, entry.seedActivation)) items->ItemSpawn(*entry.seedActivation);
+      if (SeedSpawner* spawner = ItemSpawner(&entry, entry.seedActivation)) spawner->ItemSpawn();
 
   for (const PowerupSettings& entry : powerupSettings) {
-    EndlessItemSpawners* items = Items(&entry, entry.powerupActivation);
-    if (!items) continue;
-    engine::Behaviour& spawner = *entry.powerupActivation;
+    ItemSpawnerBase* spawner = ItemSpawner(&entry, entry.powerupActivation);
+    if (!spawner) continue;
     if (currentLevel == entry.enableAtLevel && (currentLevel < entry.disableAtLevel || entry.disableAtLevel <= 0))
-      items->EnableSpawn(spawner);
+      spawner->EnableSpawn();
     else if (currentLevel < entry.enableAtLevel)
-      items->DisableSpawn(spawner);
+      spawner->DisableSpawn();
     else if (currentLevel >= entry.disableAtLevel && entry.disableAtLevel >= 1)
       // The item still out may be used once more; the spawner then disables.
-      items->SetRespawnTime(spawner, 0.0f);
+      spawner->SetRespawnTime(0.0f);
   }
 
   for (const HammerSettings& entry : hammerSettings)
     if (IsSpawnLevel(&entry, entry.levelIncrementToSpawn, entry.levelOffset))
-      if (EndlessItemSpawners* items = Items(&entry, entry.hammerActivation)) items->EnableSpawn(*entry.hammerActivation);
+      if (PowerUpHammerSpawner* spawner = ItemSpawner(&entry, entry.hammerActivation)) spawner->EnableSpawn();
 
   for (const VirusSettings& entry : virusSettings) {
     VirusSpawner* spawner = entry.virusSpawner.get();
@@ -176,17 +177,21 @@ bool SP_EndlessLevel::IsSpawnLevel(const void* entry, int32_t levelIncrementToSp
   return currentLevel >= levelOffset && (currentLevel - levelOffset) % levelIncrementToSpawn == 0;
 }
 
-EndlessItemSpawners* SP_EndlessLevel::Items(const void* entry, const engine::Ref<engine::Behaviour>& spawner) {
-  if (!spawner) {
-    WarnOnce(entry, "an item setting names no spawner; it is skipped");
-    return nullptr;
-  }
-  if (!itemSpawners) {
-    WarnOnce(entry, "no item spawners are plugged in; the item setting on '" + spawner->sceneObject()->name() +
-                        "' is skipped");
-    return nullptr;
-  }
-  return itemSpawners.get();
+template <class Spawner>
+Spawner* SP_EndlessLevel::ItemSpawner(const void* entry, const engine::Ref<Spawner>& spawner) {
+  if (Spawner* found = spawner.get()) return found;
+  WarnOnce(entry, "an item setting names no spawner; it is skipped");
+  return nullptr;
+}
+
+// The spawner finds its item on its own start, which may come after this one.
+ItemPowerup* SP_EndlessLevel::PowerUpItem(const void* entry, ItemSpawnerBase& spawner) {
+  ItemBase* item = spawner.GetItem();
+  auto* powerUp = item ? dynamic_cast<ItemPowerup*>(item) : spawner.GetComponentInChildren<ItemPowerup>(true);
+  if (!powerUp)
+    WarnOnce(entry, "the power-up spawner '" + spawner.sceneObject()->name() +
+                        "' has no power-up item; its duration is skipped");
+  return powerUp;
 }
 
 void SP_EndlessLevel::WarnOnce(const void* entry, const std::string& message) {

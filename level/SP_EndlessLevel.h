@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,23 +15,11 @@ class Reflector;
 namespace Tolvan::Blorins::BlorinsWorld {
 
 class BlorinInGame;
+class ItemPowerup;
+class ItemSpawnerBase;
+class PowerUpHammerSpawner;
+class SeedSpawner;
 class VirusSpawner;
-
-// What the endless level asks of the item spawners its settings name (seed, power-up and hammer
-// spawners). The items plug their implementation in with SP_EndlessLevel::SetItemSpawners; until
-// then the item settings are skipped with a warning.
-class EndlessItemSpawners {
- public:
-  virtual ~EndlessItemSpawners() = default;
-  // Spawns whatever the spawner's state, unless its item is already shown.
-  virtual void ItemSpawn(engine::Behaviour& spawner) = 0;
-  virtual void EnableSpawn(engine::Behaviour& spawner) = 0;
-  virtual void DisableSpawn(engine::Behaviour& spawner) = 0;
-  virtual void SetMaxTimeToSpawn(engine::Behaviour& spawner, float seconds) = 0;
-  virtual void SetRespawnTime(engine::Behaviour& spawner, float seconds) = 0;
-  // The `value` of the spawner's power-up item.
-  virtual void SetItemValue(engine::Behaviour& spawner, float value) = 0;
-};
 
 // An endless supply of creatures: every rescue is a level-up, and each level-up switches the
 // seed, power-up, hammer and virus spawners and the game speed by the scene's tables.
@@ -41,13 +28,13 @@ class SP_EndlessLevel : public engine::Behaviour {
 
   struct SeedSettings {
     static void Reflect(engine::Reflector& r);
-    engine::Ref<engine::Behaviour> seedActivation;
+    engine::Ref<SeedSpawner> seedActivation;
     int32_t levelIncrementToSpawn = 1;
     int32_t levelOffset = 0;
   };
   struct PowerupSettings {
     static void Reflect(engine::Reflector& r);
-    engine::Ref<engine::Behaviour> powerupActivation;
+    engine::Ref<ItemSpawnerBase> powerupActivation;
     float duration = 0.0f;
     int32_t enableAtLevel = 0;
     // 0 or less: never.
@@ -57,7 +44,7 @@ class SP_EndlessLevel : public engine::Behaviour {
   };
   struct HammerSettings {
     static void Reflect(engine::Reflector& r);
-    engine::Ref<engine::Behaviour> hammerActivation;
+    engine::Ref<PowerUpHammerSpawner> hammerActivation;
     int32_t levelIncrementToSpawn = 1;
     int32_t levelOffset = 0;
   };
@@ -78,7 +65,6 @@ class SP_EndlessLevel : public engine::Behaviour {
   static inline OnLevelUpDelegate onLevelUpEvent;
 
   static void Reflect(engine::Reflector& r);
-  static void SetItemSpawners(std::shared_ptr<EndlessItemSpawners> spawners);
 
   void OnBlorinRescued(int32_t numRescuedBlorins, BlorinInGame* blorin);
   void OnLevelEnded(bool playerWon);
@@ -100,11 +86,13 @@ class SP_EndlessLevel : public engine::Behaviour {
   void LevelUp();
   // Whether a level-up spawns on this entry; an entry with no positive increment never does.
   bool IsSpawnLevel(const void* entry, int32_t levelIncrementToSpawn, int32_t levelOffset);
-  // The item spawner hook with a spawner to act on; warns once per entry when either is missing.
-  EndlessItemSpawners* Items(const void* entry, const engine::Ref<engine::Behaviour>& spawner);
+  // The entry's spawner; warns once per entry when it names none.
+  template <class Spawner>
+  Spawner* ItemSpawner(const void* entry, const engine::Ref<Spawner>& spawner);
+  // The power-up the entry's duration goes to; warns once per entry when the spawner has none.
+  ItemPowerup* PowerUpItem(const void* entry, ItemSpawnerBase& spawner);
   void WarnOnce(const void* entry, const std::string& message);
 
-  static inline std::shared_ptr<EndlessItemSpawners> itemSpawners;
   std::set<const void*> warned;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Core.h"
 #include "framework/core/Timer.h"
+#include "level/BlorinsInGameManager.h"
 #include "level/BlorinsLevel.h"
 #include "level/FastForwardHandler.h"
 #include "level/GameSession.h"
@@ -364,6 +365,26 @@ TEST_F(PlayingSubstateTest, EndlessLevelEndsOnlyByTheTimer) {
   playing->LoseGameEvent(false);
   // One of two rescued reaches the half.
   EXPECT_EQ(playing->switches, (std::vector<std::string>{"timeout won"}));
+}
+
+// Every creature an endless roster supplies counts in the total, the refills too, so the rescues
+// never outnumber it and the timer's decision weighs them against all of them. A refill after
+// play has ended changes nothing.
+TEST_F(PlayingSubstateTest, AnEndlessRefillCountsInTheTotal) {
+  config->_endlessBlorins = true;
+  playing->unspawned = 0;
+  playing->spawned = 2;
+  Start();
+  EXPECT_EQ(playing->_numTotalBlorins, 2);
+  BlorinsInGameManager::onEndlessRefillEvent.Raise(4);
+  EXPECT_EQ(playing->_numTotalBlorins, 6);
+  playing->BlorinRescuedEvent(Token(1));
+  playing->BlorinRescuedEvent(Token(2));
+  timer->time = 0.0f;
+  playing->LoseGameEvent(false);
+  EXPECT_EQ(playing->switches, (std::vector<std::string>{"timeout lost"}));
+  BlorinsInGameManager::onEndlessRefillEvent.Raise(4);
+  EXPECT_EQ(playing->_numTotalBlorins, 6);
 }
 
 TEST_F(PlayingSubstateTest, KilledVirusScores) {

@@ -77,15 +77,19 @@ TEST_F(VariantLevelTest, TheEndlessLevelRefillsLevelsUpAndEndsOnTheTimer) {
   LevelConfig* config = BlorinsLevel::Get()->levelConfig();
   ASSERT_TRUE(config->_endlessBlorins);
   EXPECT_EQ(Counts()[0], 4);
-  ASSERT_TRUE(RunToTheEnd(60.0f));
+  // The extra time caught lengthens the 45 s of the level.
+  ASSERT_TRUE(RunToTheEnd(150.0f));
   SP_EndlessLevel::onLevelUpEvent.RemoveKey(static_cast<const void*>(&levelUps));
   BlorinsInGameManager::onEndlessRefillEvent.RemoveKey(static_cast<const void*>(&refills));
 
   ASSERT_GE(refills.size(), 1u);
   EXPECT_EQ(refills.front(), 4);
   PlayingSubstate* playing = Substates()->playingSubstate();
-  // More creatures came home than the roster first held: the refill kept them coming.
+  // More creatures came home than the roster first held: the refill kept them coming, and the
+  // level's total counts them.
   EXPECT_GT(playing->_numRescuedBlorins, 4);
+  EXPECT_EQ(playing->_numTotalBlorins, 4 + 4 * int(refills.size()));
+  EXPECT_LE(playing->_numRescuedBlorins + playing->_numDeadBlorins, playing->_numTotalBlorins);
   ASSERT_EQ(levelUps.size(), size_t(playing->_numRescuedBlorins) + 1);
   for (size_t i = 0; i < levelUps.size(); ++i) {
     EXPECT_EQ(levelUps[i], int(i));

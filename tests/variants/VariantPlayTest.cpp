@@ -55,16 +55,34 @@ class VariantPlayTest : public ::testing::Test {
   EnvironmentGuard passPhrase_{Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable};
 };
 
+// The total counts every creature the level supplied, refills too, so it is never below the rescues.
 TEST_F(VariantPlayTest, TheEndlessLevelRefillsAndIsWonWhenTheTimerRunsOut) {
   PlayRun run = Play("Endless_01");
   ASSERT_EQ(run.code, blorins::kExitOk) << run.out;
-  EXPECT_GE(run.With(": endless refill: 4 new creatures").size(), 1u) << run.out;
+  const size_t refills = run.With(": endless refill: 4 new creatures").size();
+  EXPECT_GE(refills, 1u) << run.out;
   EXPECT_EQ(run.With(": level up 0").size(), 1u) << run.out;
   const size_t rescued = run.With(": rescued ").size();
   EXPECT_GT(rescued, 4u) << run.out;
   EXPECT_EQ(run.With(": level up ").size(), rescued + 1) << run.out;
   EXPECT_EQ(run.With("substate TimeOutSubstate").size(), 1u) << run.out;
-  EXPECT_EQ(run.last().rfind("result: won rescued=" + std::to_string(rescued) + "/4 ", 0), 0u) << run.out;
+  const size_t total = 4 + 4 * refills;
+  EXPECT_LE(rescued, total);
+  EXPECT_EQ(run.last().rfind("result: won rescued=" + std::to_string(rescued) + "/" + std::to_string(total) + " ", 0),
+            0u)
+      << run.out;
+}
+
+// The level-ups bring the scene's seed and extra time out; the extra time adds its setting's duration.
+TEST_F(VariantPlayTest, TheEndlessLevelsItemsComeWithItsLevelUps) {
+  PlayRun run = Play("Endless_01");
+  ASSERT_EQ(run.code, blorins::kExitOk) << run.out;
+  EXPECT_GE(run.With(": item spawned SeedSpawner (seed)").size(), 2u) << run.out;
+  EXPECT_GE(run.With(": seed rescued").size(), 1u) << run.out;
+  const auto extraTimes = run.With(": item spawned ExtraTimeSpawner (extra time)");
+  EXPECT_GE(extraTimes.size(), 2u) << run.out;
+  EXPECT_EQ(run.With(": extra time +").size(), run.With(": extra time +5.00 s").size()) << run.out;
+  EXPECT_GE(run.With(": extra time +5.00 s").size(), 1u) << run.out;
 }
 
 TEST_F(VariantPlayTest, TheRotatingLevelTurnsOnlyWhenThePlayerSwipes) {
