@@ -520,8 +520,10 @@ class VariantLines {
  public:
   explicit VariantLines(std::function<void(const std::string&)> line) : line_(std::move(line)) {
     SP_EndlessLevel::onLevelUpEvent.Add(this, [this](int32_t level) { line_("level up " + std::to_string(level)); });
-    BlorinsInGameManager::onEndlessRefillEvent.Add(
-        this, [this](int32_t batch) { line_("endless refill: " + std::to_string(batch) + " new creatures"); });
+    BlorinsInGameManager::onEndlessRefillEvent.Add(this, [this](int32_t batch) {
+      refilled_ += batch;
+      line_("endless refill: " + std::to_string(batch) + " new creatures");
+    });
     SP_RotatingLevel::onLevelRotatedEvent.Add(this, [this](float azimuth) {
       char text[32];
       std::snprintf(text, sizeof(text), "%.1f", double(azimuth));
@@ -541,8 +543,12 @@ class VariantLines {
   VariantLines(const VariantLines&) = delete;
   VariantLines& operator=(const VariantLines&) = delete;
 
+  // The creatures an endless level's refills added to its first roster.
+  int32_t refilled() const { return refilled_; }
+
  private:
   std::function<void(const std::string&)> line_;
+  int32_t refilled_ = 0;
 };
 
 // Prints the level's events as they happen and keeps its result.
@@ -639,7 +645,7 @@ class LevelReporter {
               " played=" + (timer ? ExactText(timer->timeAccumulator) : std::string("?")) + " s\n";
     result_ += std::string("result: ") + (won ? "won" : "lost") + " rescued=" +
               std::to_string(playing ? playing->_numRescuedBlorins : 0) + "/" +
-              std::to_string(playing ? playing->_numTotalBlorins : 0) +
+              std::to_string(playing ? playing->_numTotalBlorins + variants_.refilled() : 0) +
               " dead=" + std::to_string(playing ? playing->_numDeadBlorins : 0) +
               " score=" + std::to_string(session->score.GetTotal());
     finished_ = true;

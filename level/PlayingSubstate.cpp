@@ -66,8 +66,6 @@ void PlayingSubstate::OnEnable() {
   ItemSpawnerBase::onItemCatchedEvent.Add(this, &PlayingSubstate::OnItemCatched);
   ItemSpawnerBase::onItemConsumedEvent.Remove(this, &PlayingSubstate::OnItemConsumed);
   ItemSpawnerBase::onItemConsumedEvent.Add(this, &PlayingSubstate::OnItemConsumed);
-  BlorinsInGameManager::onEndlessRefillEvent.Remove(this, &PlayingSubstate::OnEndlessRefill);
-  BlorinsInGameManager::onEndlessRefillEvent.Add(this, &PlayingSubstate::OnEndlessRefill);
   _numTotalBlorins = UnspawnedCount() + SpawnedCount();
   Timer* timer = levelTimer();
   timer->onTimeOutEvent.Add(this, &PlayingSubstate::OnLevelTimeOut);
@@ -78,12 +76,8 @@ void PlayingSubstate::OnEnable() {
 void PlayingSubstate::OnDisable() {
   ItemSpawnerBase::onItemCatchedEvent.Remove(this, &PlayingSubstate::OnItemCatched);
   ItemSpawnerBase::onItemConsumedEvent.Remove(this, &PlayingSubstate::OnItemConsumed);
-  BlorinsInGameManager::onEndlessRefillEvent.Remove(this, &PlayingSubstate::OnEndlessRefill);
   GameSubstate::OnDisable();
 }
-
-// A refill's creatures are the level's too: without them an endless level rescues more than it had.
-void PlayingSubstate::OnEndlessRefill(int32_t batch) { _numTotalBlorins += batch; }
 
 void PlayingSubstate::OnItemCatched(ItemBase* item, BlorinInGame* grabber) {
   // The scene's own initial catch has no creature to act on.

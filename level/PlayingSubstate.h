@@ -69,7 +69,6 @@ class PlayingSubstate : public GameSubstate {
   bool stopAllSpawning = false;
   int32_t _lastSpawnTube = -1;
   float _spawnTimer = 0.0f;
-  // The roster's creatures at activation, and every endless refill since.
   int32_t _numTotalBlorins = 0;
   int32_t _numRescuedBlorins = 0;
   int32_t _numDeadBlorins = 0;
@@ -110,7 +109,6 @@ class PlayingSubstate : public GameSubstate {
 
  private:
   void OnLevelTimeOut();
-  void OnEndlessRefill(int32_t batch);
   // What a caught item does: a seed carried, a power-up's effect.
   void OnItemCatched(ItemBase* item, BlorinInGame* grabber);
   void OnItemConsumed(ItemBase* item);

@@ -370,21 +370,21 @@ TEST_F(PlayingSubstateTest, EndlessLevelEndsOnlyByTheTimer) {
 // Every creature an endless roster supplies counts in the total, the refills too, so the rescues
 // never outnumber it and the timer's decision weighs them against all of them. A refill after
 // play has ended changes nothing.
-TEST_F(PlayingSubstateTest, AnEndlessRefillCountsInTheTotal) {
+// The level's total is its roster when play starts; an endless level's refills do not raise the
+// share of rescues that wins it at its time-out.
+TEST_F(PlayingSubstateTest, AnEndlessRefillLeavesTheTotalOfTheFirstRoster) {
   config->_endlessBlorins = true;
   playing->unspawned = 0;
   playing->spawned = 2;
   Start();
   EXPECT_EQ(playing->_numTotalBlorins, 2);
   BlorinsInGameManager::onEndlessRefillEvent.Raise(4);
-  EXPECT_EQ(playing->_numTotalBlorins, 6);
+  EXPECT_EQ(playing->_numTotalBlorins, 2);
   playing->BlorinRescuedEvent(Token(1));
   playing->BlorinRescuedEvent(Token(2));
   timer->time = 0.0f;
   playing->LoseGameEvent(false);
-  EXPECT_EQ(playing->switches, (std::vector<std::string>{"timeout lost"}));
-  BlorinsInGameManager::onEndlessRefillEvent.Raise(4);
-  EXPECT_EQ(playing->_numTotalBlorins, 6);
+  EXPECT_EQ(playing->switches, (std::vector<std::string>{"timeout won"}));
 }
 
 TEST_F(PlayingSubstateTest, KilledVirusScores) {

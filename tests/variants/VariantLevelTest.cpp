@@ -85,11 +85,11 @@ TEST_F(VariantLevelTest, TheEndlessLevelRefillsLevelsUpAndEndsOnTheTimer) {
   ASSERT_GE(refills.size(), 1u);
   EXPECT_EQ(refills.front(), 4);
   PlayingSubstate* playing = Substates()->playingSubstate();
-  // More creatures came home than the roster first held: the refill kept them coming, and the
-  // level's total counts them.
+  // More creatures came home than the roster first held: the refill kept them coming. The level's
+  // total stays the first roster, which the time-out's share of rescues is measured against.
   EXPECT_GT(playing->_numRescuedBlorins, 4);
-  EXPECT_EQ(playing->_numTotalBlorins, 4 + 4 * int(refills.size()));
-  EXPECT_LE(playing->_numRescuedBlorins + playing->_numDeadBlorins, playing->_numTotalBlorins);
+  EXPECT_EQ(playing->_numTotalBlorins, 4);
+  EXPECT_LE(playing->_numRescuedBlorins + playing->_numDeadBlorins, 4 + 4 * int(refills.size()));
   ASSERT_EQ(levelUps.size(), size_t(playing->_numRescuedBlorins) + 1);
   for (size_t i = 0; i < levelUps.size(); ++i) {
     EXPECT_EQ(levelUps[i], int(i));

@@ -55,7 +55,8 @@ class VariantPlayTest : public ::testing::Test {
   EnvironmentGuard passPhrase_{Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable};
 };
 
-// The total counts every creature the level supplied, refills too, so it is never below the rescues.
+// The result line counts every creature the level supplied, refills too, so it is never below the
+// rescues.
 TEST_F(VariantPlayTest, TheEndlessLevelRefillsAndIsWonWhenTheTimerRunsOut) {
   PlayRun run = Play("Endless_01");
   ASSERT_EQ(run.code, blorins::kExitOk) << run.out;
