@@ -93,7 +93,7 @@ TEST_F(WinLevel, LastCreatureWalkingInGetsTheCinematicAndTheResultFiveSecondsLat
   EXPECT_EQ(Session()->levelStatus, LevelResult::Completed);
   WinScene* scene = Win()->sceneObject()->GetComponentInChildren<WinScene>(true);
   ASSERT_NE(scene, nullptr);
-  EXPECT_TRUE(scene->shown());
+  EXPECT_TRUE(scene->sceneObject()->activeSelf());
   EXPECT_FALSE(camera->sceneObject()->activeSelf());
   EXPECT_FALSE(BlorinsLevel::Get()->levelSpace()->sceneObject()->activeSelf());
   RunUntil([] { return false; }, 5.0f);
