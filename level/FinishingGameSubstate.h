@@ -53,14 +53,15 @@ class FinishingGameSubstate : public GameSubstate {
   // more, so the waits on it end.
   static Character* InScene(Character* character);
 
+  // The shortest text that reads back as the same float.
+  static std::string FloatText(float value);
+
  protected:
   void OnEnable() override;
 
   PlayingSubstate* playingSubstate();
   // The session world's id name, "_" and the level number, 0-based or 1-based.
   std::string LevelLabel(bool oneBased);
-  // The shortest text that reads back as the same float.
-  static std::string FloatText(float value);
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -1,18 +1,29 @@
 #pragma once
-#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "level/ScoreScene.h"
+
+namespace engine {
+class AudioClip;
+}
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
 // The world's win scene, on the root of its template; the win substate shows it once the level
-// is won.
-class WinScene : public engine::Behaviour {
-  ENGINE_TYPE(WinScene, engine::Behaviour)
+// is won, with the world's win song.
+class WinScene : public ScoreScene {
+  ENGINE_TYPE(WinScene, ScoreScene)
 
-  virtual void Show();
-  bool shown() const { return _shown; }
+  static void Reflect(engine::Reflector& r);
 
- private:
-  bool _shown = false;
+  WinScene();
+  ~WinScene() override;
+
+  void Show() override;
+  void PrepareBlorinSlots(const std::vector<BlorinSkin>& skins) override;
+  virtual engine::SceneObject* GetFrontProceduralBlorin(const BlorinSkin& blorinSkin, int slot) = 0;
+  virtual engine::SceneObject* GetBackProceduralBlorin(const BlorinSkin& blorinSkin) = 0;
+
+  engine::Ref<engine::AudioClip> winSfx;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -1,24 +1,46 @@
 #include "ui/TimerUI.h"
 
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
+#include <charconv>
+#include <cmath>
+
+#include "engine/animation/Animator.h"
+#include "engine/data/MathCodecs.h"
+#include "engine/data/Reflector.h"
+#include "engine/ui/Graphic.h"
+#include "level/FinishingGameSubstate.h"
 #include "level/GameState.h"
 #include "level/LevelConfig.h"
 #include "level/PlayingSubstate.h"
+#include "ui/ExtraTimeUI.h"
+#include "ui/SceneSearch.h"
+#include "ui/TimerDigitsUI.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
 ENGINE_REGISTER(TimerUI)
 
 namespace {
-template <class T>
-T* FindInActiveScene() {
-  engine::Scene* scene = engine::SceneManager::GetActiveScene();
-  if (!scene) return nullptr;
-  auto found = scene->FindComponents<T>(true);
-  return found.empty() ? nullptr : found.front();
+int ReadInt(const std::string& text) {
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
 }
 }  // namespace
+
+TimerUI::TimerUI() = default;
+TimerUI::~TimerUI() = default;
+
+void TimerUI::Reflect(engine::Reflector& r) {
+  r.Field("timerDigitsUI", &TimerUI::timerDigitsUI);
+  r.Field("extraTimeUI", &TimerUI::extraTimeUI);
+  r.Field("changeOneByOne", &TimerUI::changeOneByOne);
+  r.Field("panicTimeColor", &TimerUI::panicTimeColor);
+  r.Field("panicTime", &TimerUI::panicTime);
+  r.Field("imagesToColor", &TimerUI::imagesToColor);
+  r.Field("textsToColor", &TimerUI::textsToColor);
+  r.Field("clockAnimator", &TimerUI::clockAnimator);
+  r.Field("isPanicTime", &TimerUI::isPanicTime);
+}
 
 void TimerUI::Awake() {
   engine::Behaviour::Awake();
@@ -41,13 +63,78 @@ void TimerUI::OnDestroy() {
   engine::Behaviour::OnDestroy();
 }
 
+Timer* TimerUI::levelTimer() {
+  // The heads-up display may wake before the level's game state is in the scene.
+  if (!_levelTimer) _levelTimer = FindLevelTimer();
+  return _levelTimer.get();
+}
+
 void TimerUI::OnBlorinDead(BlorinInGame*) {
   const LevelConfig* config = FindInActiveScene<LevelConfig>();
   const float penalty = config ? config->penaltyOnDeath : 0.0f;
   if (penalty <= 0.0f) return;
-  // The heads-up display may wake before the level's game state is in the scene.
-  if (!_levelTimer) _levelTimer = FindLevelTimer();
-  if (_levelTimer) _levelTimer->time -= penalty;
+  Timer* timer = levelTimer();
+  if (!timer) return;
+  timer->time -= penalty;
+  if (ExtraTimeUI* sign = extraTimeUI.get()) sign->ShowExtraTime(-penalty);
+}
+
+void TimerUI::OnLevelStarted() {
+  if (Timer* timer = levelTimer()) timeString = FinishingGameSubstate::FloatText(timer->time);
+}
+
+void TimerUI::Update() {
+  const PlayingSubstate* playing = FindInActiveScene<PlayingSubstate>();
+  if (!playing || !playing->isActiveAndEnabled()) return;
+  Timer* timer = levelTimer();
+  if (!timer) return;
+  const int remaining = static_cast<int>(std::ceil(timer->time));
+  if (changeOneByOne) {
+    const int shown = ReadInt(timeString);
+    if (remaining < shown)
+      timeString = std::to_string(shown - 1);
+    else if (remaining > shown)
+      timeString = std::to_string(shown + 1);
+  } else {
+    timeString = std::to_string(remaining);
+  }
+  if (TimerDigitsUI* row = timerDigitsUI.get()) row->SetDigits(timeString);
+  if (timer->time < panicTime && !isPanicTime) {
+    isPanicTime = true;
+    SetColors(panicTimeColor);
+    if (engine::Animator* clock = clockAnimator.get()) clock->SetTrigger(ANIM_TRIGGER_TRIGGER);
+  }
+}
+
+void TimerUI::OnPowerUpAddTime(Character*, float) {
+  AnimateUI();
+  Timer* timer = levelTimer();
+  if (timer && timer->time > panicTime) {
+    isPanicTime = false;
+    SetColors(glm::vec4(1.0f));
+  }
+  if (engine::Animator* clock = clockAnimator.get()) clock->SetTrigger(ANIM_TRIGGER_TRIGGER);
+}
+
+void TimerUI::SetColors(glm::vec4 color) {
+  for (auto& image : imagesToColor)
+    if (engine::Image* i = image.get()) {
+      i->color = color;
+      i->SetVerticesDirty();
+    }
+  for (auto& text : textsToColor)
+    if (engine::Text* t = text.get()) {
+      t->color = color;
+      t->SetVerticesDirty();
+    }
+}
+
+void TimerUI::AnimateUI() {
+  if (TimerDigitsUI* row = timerDigitsUI.get()) row->AnimateUI();
+}
+
+void TimerUI::SetTime(std::string time) {
+  if (TimerDigitsUI* row = timerDigitsUI.get()) row->SetDigits(std::move(time));
 }
 
 Timer* TimerUI::FindLevelTimer() {

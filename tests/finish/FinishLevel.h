@@ -80,7 +80,7 @@ class FinishLevelTest : public leveltest::ContentLevelTest {
     const nlohmann::json winSceneData = {
         {"kind", "Template"},
         {"version", 1},
-        {"root", {{"name", "WinSceneRoot"}, {"active", false}, {"components", {{{"type", "WinScene"}}}}}}};
+        {"root", {{"name", "WinSceneRoot"}, {"active", false}, {"components", {{{"type", "SP_WinScene"}}}}}}};
     engine::Asset* winScene = assets.Add(
         "templates/finish_win_scene.json", engine::Template::Load("templates/finish_win_scene.json", winSceneData, error));
     ASSERT_NE(winScene, nullptr) << error;

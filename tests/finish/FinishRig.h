@@ -91,7 +91,7 @@ class FinishRigTest : public ::testing::Test {
     const nlohmann::json winSceneData = {
         {"kind", "Template"},
         {"version", 1},
-        {"root", {{"name", "WinSceneRoot"}, {"components", {{{"type", "WinScene"}}}}}}};
+        {"root", {{"name", "WinSceneRoot"}, {"components", {{{"type", "SP_WinScene"}}}}}}};
     auto* winSceneTemplate = static_cast<engine::Template*>(
         assets.Add("templates/rig_win_scene.json", engine::Template::Load("templates/rig_win_scene.json", winSceneData, error)));
     ASSERT_NE(winSceneTemplate, nullptr) << error;

@@ -175,7 +175,7 @@ TEST_F(FinishingSteps, DirectWinReportsAtOnceAndHandsOverThreeSecondsLater) {
   EXPECT_EQ(session()->levelStatus, LevelResult::Completed);
   WinScene* scene = ShownWinScene();
   ASSERT_NE(scene, nullptr);
-  EXPECT_TRUE(scene->shown());
+  EXPECT_TRUE(scene->sceneObject()->activeSelf());
   EXPECT_TRUE(scene->sceneObject()->activeInHierarchy());
   engine.RunFrames(300);
   EXPECT_EQ(moments.size(), 2u) << "the win substate hands the result over once";
@@ -203,7 +203,7 @@ TEST_F(FinishingSteps, TimeOutWithTheFractionReachedGoesOnToTheWin) {
   EXPECT_EQ(moments, (std::vector<std::string>{"prepared", "time out", "prepared", "end won"}));
   EXPECT_NEAR(times.back() - switched, kFrame, 0.5f * kFrame) << "the win scene one frame later";
   ASSERT_NE(ShownWinScene(), nullptr);
-  EXPECT_TRUE(ShownWinScene()->shown());
+  EXPECT_TRUE(ShownWinScene()->sceneObject()->activeSelf());
   EXPECT_EQ(session()->levelStatus, LevelResult::Completed);
   EXPECT_EQ(AsSent(Tracked()), (std::vector<Sent>{{Type::FinishLevelTime, "30", "Light_4"},
                                                   {Type::FinishLevelTime, "30", "Light_4"},

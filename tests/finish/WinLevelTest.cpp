@@ -93,7 +93,7 @@ TEST_F(WinLevel, LastCreatureWalkingInGetsTheCinematicAndTheResultFiveSecondsLat
   EXPECT_EQ(Session()->levelStatus, LevelResult::Completed);
   WinScene* scene = Win()->sceneObject()->GetComponentInChildren<WinScene>(true);
   ASSERT_NE(scene, nullptr);
-  EXPECT_TRUE(scene->shown());
+  EXPECT_TRUE(scene->sceneObject()->activeSelf());
   EXPECT_FALSE(camera->sceneObject()->activeSelf());
   EXPECT_FALSE(BlorinsLevel::Get()->levelSpace()->sceneObject()->activeSelf());
   RunUntil([] { return false; }, 5.0f);
@@ -116,10 +116,12 @@ TEST_F(WinLevel, LastReportADeathGivesTheResultThreeSecondsLater) {
   const float decided = engine::Time::time();
   EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 3, 1}));
   EXPECT_EQ(FinishEvents()[4].extraCategory, "Move_3_3");
+  engine_.RunFrames(60);
+  EXPECT_NE(Audio()->musicClip(), winSong) << "no cinematic, no win song before the result";
   ASSERT_TRUE(RunUntilEnd(10.0f));
   EXPECT_NEAR(All("end won").front()->time - decided, 3.0f, 0.5f * kFrame);
   EXPECT_EQ(Session()->levelStatus, LevelResult::Completed);
-  EXPECT_NE(Audio()->musicClip(), winSong) << "no cinematic, no win song";
+  EXPECT_EQ(Audio()->musicClip(), winSong) << "the win scene brings the win song";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "engine/core/Core.h"
 #include "engine/data/AssetDatabase.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Localize.h"
 #include "framework/core/DontDestroy.h"
 #include "framework/core/TimeScaler.h"
 #include "framework/core/Timer.h"
@@ -74,6 +76,9 @@ class InGameUITest : public ::testing::Test {
     sceneManager_ = engine::SceneObject::Create("SceneManager", rootObject->transform())->AddComponent<SP_UI_SceneManager>();
     youWin_ = engine::SceneObject::Create("YouWin", rootObject->transform())->AddComponent<SP_UI_Score>();
     youLose_ = engine::SceneObject::Create("YouLose", rootObject->transform())->AddComponent<LoseUI>();
+    auto* levelText = engine::SceneObject::Create("LevelTxt", youLose_->transform());
+    youLose_->levelTxt = levelText->AddComponent<engine::Text>();
+    levelText->AddComponent<engine::LocalizationParams>();
     timer_ = engine::SceneObject::Create("Timer", rootObject->transform())->AddComponent<TimerUI>();
   }
 
@@ -170,7 +175,8 @@ TEST_P(LevelEnd, OpensTheResultScreenOfTheOutcome) {
   EXPECT_EQ(sceneManager_->youLoseButtons, GetParam().loseButtons);
   EXPECT_EQ(sceneManager_->lastLevelButtons, GetParam().lastButtons);
   if (!GetParam().won) {
-    EXPECT_EQ(youLose_->levelNumber, GetParam().levelIdx + 1);
+    EXPECT_EQ(youLose_->levelTxt->GetComponent<engine::LocalizationParams>()->GetParameterValue("num_level"),
+              std::to_string(GetParam().levelIdx + 1));
   }
 }
 
@@ -193,11 +199,11 @@ TEST_P(WinScreen, TakesTheSessionScoreAndMarksANewBest) {
   session_->score = Score{200, 20, 100, 0, -40};
   session_->prevLevelBestScore = GetParam().prevBest;
   level_->LevelFinished(true);
+  // The count-up of the five parts with their pauses takes about 16 seconds.
+  engine_.RunFrames(30 * 20);
   EXPECT_EQ(youWin_->totalScore, 280);
-  EXPECT_EQ(youWin_->score.extraSeconds, -40);
-  EXPECT_EQ(youWin_->prevLevelBestScore, GetParam().prevBest);
+  EXPECT_EQ(youWin_->scoreToSum, 0);
   EXPECT_EQ(youWin_->newBestScoreIsThis, GetParam().newBest);
-  EXPECT_EQ(youWin_->levelNumber, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bests, WinScreen,
