@@ -66,7 +66,7 @@ TEST(Runner, BootSceneStartsTheServicesAndKeepsThemAcrossLoads) {
   EXPECT_NE(text.find("\nsave: written to " + (dir / "save.dat").string() + "\n"), std::string::npos) << text;
   // The root service object, the save handler and the platform front with its save and trophy
   // managers, the progression, the game session and the scene fader survive.
-  EXPECT_NE(text.find("10 kept across scene loads"), std::string::npos) << text;
+  EXPECT_NE(text.find("11 kept across scene loads"), std::string::npos) << text;
   // A first start is a new game, which unlocks the starting world and saves it.
   EXPECT_TRUE(std::filesystem::exists(dir / "save.dat"));
   EXPECT_NE(text.find("target frame rate 30, screen sleep never"), std::string::npos) << text;
