@@ -139,6 +139,17 @@ std::optional<InputScript> InputScript::Load(const std::string& path, int screen
         return bad();
       }
       script.taps_.push_back({frame, int(control)});
+    } else if (kind == "spin") {
+      long control = 0, frames = 0;
+      float delta = 0;
+      if (!line.Arity(5, 5, "FRAME spin CONTROL DELTA FRAMES") || !line.Whole(2, control, 0, INT16_MAX, "CONTROL") ||
+          !line.Number(3, delta, "DELTA") || !line.Whole(4, frames, 1, 100000, "FRAMES"))
+        return bad();
+      if (!allowTaps) {
+        line.Fail("spin needs a level: it is for play");
+        return bad();
+      }
+      script.spins_.push_back({frame, int(control), delta, frames});
     } else if (kind == "touch") {
       glm::vec2 p;
       long id = 0;

@@ -14,6 +14,8 @@ namespace blorins {
 // The player's input for a run, one event a line: "FRAME KIND ARGS", blank lines and "#"
 // comments allowed. Kinds:
 //   tap CONTROL                 (play) the control's widget pressed at FRAME, let go at the next
+//   spin CONTROL DELTA FRAMES   (play) the control's wheel held from FRAME, turned by DELTA in each
+//                               of FRAMES frames, then let go
 //   touch down|move|up X Y [ID] a finger at screen pixel X Y (from the bottom left), ID 0 unless given
 //   press PATH                  a finger down at the centre of the UI element at the scene path
 //                               (which may hold spaces), up in the next frame
@@ -28,12 +30,19 @@ class InputScript {
     long frame;
     int control;
   };
+  struct Spin {
+    long frame;
+    int control;
+    float delta;
+    long frames;
+  };
 
   // Reads the file; nothing, with error "FILE:LINE: what is wrong", on the first bad line.
   static std::optional<InputScript> Load(const std::string& path, int screenWidth, int screenHeight, bool allowTaps,
                                          std::string& error);
 
   const std::vector<Tap>& taps() const { return taps_; }
+  const std::vector<Spin>& spins() const { return spins_; }
   // Feeds the device from the engine's next frame on; `frameOffset` is the engine frame that
   // counts as the script's frame 0.
   void Install(engine::Engine& engine, long frameOffset) const;
@@ -41,6 +50,7 @@ class InputScript {
  private:
   std::shared_ptr<engine::ScriptedInput> source_;
   std::vector<Tap> taps_;
+  std::vector<Spin> spins_;
 };
 
 // "WxH" with both at least 1; false when the text is not that.

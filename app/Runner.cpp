@@ -103,6 +103,8 @@ void PrintHelp(std::ostream& out) {
          "  --input FILE   the player's input, one event a line, FRAME KIND ARGS (frames counted as\n"
          "                 --frames counts them; blank lines and # comments allowed):\n"
          "                   F tap CONTROL               (play) as --tap F:CONTROL\n"
+         "                   F spin CONTROL DELTA FRAMES (play) the control's wheel held from F, turned\n"
+         "                                               by DELTA a frame for FRAMES frames, then let go\n"
          "                   F touch down|move|up X Y [ID]  a finger at pixel X Y from the bottom left\n"
          "                   F press PATH                the UI element at the scene path pressed at F,\n"
          "                                               let go at F+1\n"
@@ -603,30 +605,54 @@ class LevelReporter {
   std::string result_;
 };
 
+// The level's control registry when it has the control; otherwise none, and when `report`, a
+// warning that the player's `what` on it is ignored.
+LevelControls* ControlsFor(int control, long frame, bool report, const char* what, std::ostream& err) {
+  engine::Scene* scene = engine::SceneManager::GetActiveScene();
+  auto controls = scene ? scene->FindComponents<LevelControls>(true) : std::vector<LevelControls*>{};
+  const size_t count = controls.empty() ? 0 : controls.front()->playerControls.size();
+  if (count > 0 && size_t(control) < count) return controls.front();
+  if (report)
+    err << "warning: frame " << frame << ": " << what << " on control " << control << " ignored: "
+        << (count == 0 ? std::string("the level's controls do not exist yet")
+                       : "the level has " + std::to_string(count) + (count == 1 ? " control" : " controls") +
+                             ", numbered from 0")
+        << "\n";
+  return nullptr;
+}
+
 // The player's taps of this frame: a press at its frame, the release in the next, sent to the
 // level's control registry as the trap widgets send them. A tap the level cannot take is a warning.
 void Tap(const std::vector<RunnerOptions::Tap>& taps, long frame, LevelReporter& reporter, std::ostream& err) {
   for (const RunnerOptions::Tap& tap : taps) {
     const bool press = tap.frame == frame;
     if (!press && tap.frame != frame - 1) continue;
-    engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    auto controls = scene ? scene->FindComponents<LevelControls>(true) : std::vector<LevelControls*>{};
-    const size_t count = controls.empty() ? 0 : controls.front()->playerControls.size();
-    if (count == 0 || size_t(tap.control) >= count) {
-      if (press)
-        err << "warning: frame " << frame << ": tap on control " << tap.control << " ignored: "
-            << (count == 0 ? std::string("the level's controls do not exist yet")
-                           : "the level has " + std::to_string(count) + (count == 1 ? " control" : " controls") +
-                                 ", numbered from 0")
-            << "\n";
-      continue;
-    }
+    LevelControls* controls = ControlsFor(tap.control, frame, press, "tap", err);
+    if (!controls) continue;
     MsgEvtTapChanged data;
     data.controlIndex = static_cast<int16_t>(tap.control);
     data.status = press;
     data.justPressed = press;
-    controls.front()->OnTapChanged(data);
+    controls->OnTapChanged(data);
     if (press) reporter.Note("tap on control " + std::to_string(tap.control));
+  }
+}
+
+// The player's wheel turns of this frame, as the spin widget sends them: held and turned in each
+// of its frames, let go in the frame after.
+void Spin(const std::vector<InputScript::Spin>& spins, long frame, LevelReporter& reporter, std::ostream& err) {
+  for (const InputScript::Spin& spin : spins) {
+    const long step = frame - spin.frame;
+    if (step < 0 || step > spin.frames) continue;
+    LevelControls* controls = ControlsFor(spin.control, frame, step == 0, "spin", err);
+    if (!controls) continue;
+    MsgEvtWheelSpun data;
+    data.controlIndex = static_cast<int16_t>(spin.control);
+    data.timestamp = engine::Time::time();
+    data.pressed = step < spin.frames;
+    data.delta = data.pressed ? spin.delta : 0.0f;
+    controls->OnWheelSpun(data);
+    if (step == 0) reporter.Note("spin on control " + std::to_string(spin.control));
   }
 }
 
@@ -668,7 +694,9 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
   long frame = 0;
   LevelReporter reporter(out, frame);
   std::vector<RunnerOptions::Tap> taps = options.taps;
+  std::vector<InputScript::Spin> spins;
   if (script) {
+    spins = script->spins();
     for (const InputScript::Tap& tap : script->taps()) taps.push_back({tap.frame, tap.control});
     script->Install(engine, engine.time().frameCount);
   }
@@ -686,6 +714,7 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
     if (fader && fader->isWaitingForUserInput()) fader->StartFadeOut();
     ++frame;
     Tap(taps, frame, reporter, err);
+    Spin(spins, frame, reporter, err);
     engine.Step();
     reporter.AfterFrame();
     save.Look();

@@ -67,6 +67,8 @@ const GoldenRun kRuns[] = {
     {"Traps_02", "Traps_02.txt", "1ef03acaf44cb189cf2f7d7a0c076e689a6cca36f068dd95e38cd489112602b4", "33b0d151fa4d19b3498be720f3b02d48eaea85011f308c6da17ae507cdf61311"},
     {"Traps_03", "", "a936cabe5b466cfd1e232861c75eee95e4d2fa976112249bf3718f4f47d1b062", "fc454db00202f7652adfa5b2480bd96ea35198097621a3cad6529eeb58bec8fe"},
     {"Traps_03", "Traps_03.txt", "35e3aebeac8a4ce35526b4b67f9143598ddba515c26372b16d8d3bc6d2ee00fe", "d389237de0b32973dd86247b328985119f2f70c417e61bc2acfa6ba8ad2a9e51"},
+    {"Traps_04", "", "a6feacb040784c93a700f674f6523bd0a9d23d6aa6f29d089f83eb5d179847f7", "fc454db00202f7652adfa5b2480bd96ea35198097621a3cad6529eeb58bec8fe"},
+    {"Traps_04", "Traps_04.txt", "87d6e5fab2d9ffc8344723778a4a8977aa015b350b9ddc18d038ff3f1e51b0fa", "9799dccc94077cea2d03f337bdf4b0876ae517d180f7f7d806b1d0eb5f8ef6ae"},
 };
 
 class GoldenRunTest : public testing::TestWithParam<GoldenRun> {};

@@ -89,6 +89,10 @@ TEST_F(InputScriptTest, BadLinesStopTheRunWithTheirLineNumber) {
       {"5 key 9999 down\n", "play", "CODE must be a whole number from 1 to 509", 1},
       {"5 axis Throttle 1\n", "play", "no input axis named 'Throttle'", 1},
       {"5 tap 0\n", "run", "tap needs a level: it is for play", 1},
+      {"5 spin 0 0.1\n", "play", "expected FRAME spin CONTROL DELTA FRAMES", 1},
+      {"5 spin 0 fast 10\n", "play", "DELTA must be a number", 1},
+      {"5 spin 0 0.1 0\n", "play", "FRAMES must be a whole number from 1", 1},
+      {"5 spin 0 0.1 10\n", "run", "spin needs a level: it is for play", 1},
   };
   for (const Case& c : cases) {
     const std::string path = Write(c.script);
