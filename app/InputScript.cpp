@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -139,12 +140,26 @@ std::optional<InputScript> InputScript::Load(const std::string& path, int screen
         return bad();
       }
       script.taps_.push_back({frame, int(control)});
+    } else if (kind == "swipe") {
+      long control = 0, direction = 0;
+      if (!line.Arity(4, 4, "FRAME swipe CONTROL DIRECTION") || !line.Whole(2, control, 0, INT16_MAX, "CONTROL") ||
+          !line.Whole(3, direction, 0, 3, "DIRECTION"))
+        return bad();
+      if (!allowTaps) {
+        line.Fail("swipe needs a level: it is for play");
+        return bad();
+      }
+      script.swipes_.push_back({frame, int(control), int(direction)});
     } else if (kind == "spin") {
       long control = 0, frames = 0;
       float delta = 0;
       if (!line.Arity(5, 5, "FRAME spin CONTROL DELTA FRAMES") || !line.Whole(2, control, 0, INT16_MAX, "CONTROL") ||
           !line.Number(3, delta, "DELTA") || !line.Whole(4, frames, 1, 100000, "FRAMES"))
         return bad();
+      if (!std::isfinite(delta)) {
+        line.Fail("DELTA must be a finite number, not '" + words[3] + "'");
+        return bad();
+      }
       if (!allowTaps) {
         line.Fail("spin needs a level: it is for play");
         return bad();
@@ -232,7 +247,7 @@ std::optional<InputScript> InputScript::Load(const std::string& path, int screen
       }
       source.At(frame, [name = words[2], value](engine::InputState& s) { s.SetAxis(name, value); });
     } else {
-      line.Fail("unknown kind '" + kind + "' (tap, touch, press, drag, tilt, shake, key, axis)");
+      line.Fail("unknown kind '" + kind + "' (tap, swipe, spin, touch, press, drag, tilt, shake, key, axis)");
       return bad();
     }
   }

@@ -14,8 +14,9 @@ namespace blorins {
 // The player's input for a run, one event a line: "FRAME KIND ARGS", blank lines and "#"
 // comments allowed. Kinds:
 //   tap CONTROL                 (play) the control's widget pressed at FRAME, let go at the next
-//   spin CONTROL DELTA FRAMES   (play) the control's wheel held from FRAME, turned by DELTA in each
-//                               of FRAMES frames, then let go
+//   swipe CONTROL DIRECTION     (play) the control's swipe pad swiped to DIRECTION (0 to 3)
+//   spin CONTROL DELTA FRAMES   (play) the control's speed slider held for FRAMES frames, turned by
+//                               DELTA each frame, then let go
 //   touch down|move|up X Y [ID] a finger at screen pixel X Y (from the bottom left), ID 0 unless given
 //   press PATH                  a finger down at the centre of the UI element at the scene path
 //                               (which may hold spaces), up in the next frame
@@ -30,6 +31,12 @@ class InputScript {
     long frame;
     int control;
   };
+  struct Swipe {
+    long frame;
+    int control;
+    int direction;
+  };
+  // Held from `frame` for `frames` frames, let go in the frame after.
   struct Spin {
     long frame;
     int control;
@@ -42,6 +49,7 @@ class InputScript {
                                          std::string& error);
 
   const std::vector<Tap>& taps() const { return taps_; }
+  const std::vector<Swipe>& swipes() const { return swipes_; }
   const std::vector<Spin>& spins() const { return spins_; }
   // Feeds the device from the engine's next frame on; `frameOffset` is the engine frame that
   // counts as the script's frame 0.
@@ -50,6 +58,7 @@ class InputScript {
  private:
   std::shared_ptr<engine::ScriptedInput> source_;
   std::vector<Tap> taps_;
+  std::vector<Swipe> swipes_;
   std::vector<Spin> spins_;
 };
 

@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "app/InputScript.h"
+#include "app/ItemReporter.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Core.h"
 #include "engine/data/AssetDatabase.h"
@@ -19,7 +20,10 @@
 #include "engine/platform/SystemInfo.h"
 #include "framework/platform/DesktopSaveManager.h"
 #include "framework/platform/PlatformManager.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
+#include "framework/core/GizmosCollider.h"
 #include "framework/core/Layers.h"
 #include "framework/core/NonPersistentSingleton.h"
 #include "framework/core/Timer.h"
@@ -27,6 +31,7 @@
 #include "framework/services/EffectsManager.h"
 #include "framework/services/MainSystem.h"
 #include "level/BlorinInGame.h"
+#include "level/BlorinsInGameManager.h"
 #include "level/BlorinsLevel.h"
 #include "level/GameSession.h"
 #include "level/GameState.h"
@@ -34,6 +39,9 @@
 #include "level/GameSubstates.h"
 #include "level/LevelCommon.h"
 #include "level/PlayingSubstate.h"
+#include "level/SP_EndlessLevel.h"
+#include "level/SP_RunnerLevel.h"
+#include "level/SP_RunnerLevelCheckpoint.h"
 #include "level/Virus.h"
 #include "progress/GameProgressionBlorinsWorld.h"
 #include "progress/World.h"
@@ -41,6 +49,7 @@
 #include "scenes/SceneFader.h"
 #include "traps/base/MsgEvt.h"
 #include "traps/controls/LevelControls.h"
+#include "ui/SP_RotatingLevel.h"
 
 namespace blorins {
 
@@ -72,11 +81,11 @@ void PrintHelp(std::ostream& out) {
          "Usage:\n"
          "  blorins --help\n"
          "  blorins run SCENE [--frames N] [--data-dir DIR] [--content DIR] [--seed N]\n"
-         "               [--shot F:FILE.png ...] [--input FILE] [--screen WxH]\n"
+         "               [--shot F:FILE.png ...] [--gizmos] [--input FILE] [--screen WxH]\n"
          "      Loads scenes/SCENE.json of the content folder, runs N frames (default 300) or until\n"
          "      the app quits, and prints the log.\n"
          "  blorins play LEVEL [--frames N] [--data-dir DIR] [--content DIR] [--seed N] [--tap F:C ...]\n"
-         "               [--shot F:FILE.png ...] [--input FILE] [--screen WxH]\n"
+         "               [--shot F:FILE.png ...] [--gizmos] [--input FILE] [--screen WxH]\n"
          "      Boots, enters the level LEVEL of the world that lists it through the game session,\n"
          "      plays it with nobody at the controls for at most N frames (default 9000), prints a\n"
          "      line for each level event and ends with the music played, the sound effects and\n"
@@ -100,11 +109,15 @@ void PrintHelp(std::ostream& out) {
          "  --shot F:FILE  after frame F, writes what the main camera sees as a PNG picture of the\n"
          "                 screen's size (1280 x 720), drawn by the software rasteriser; may be\n"
          "                 given more than once\n"
+         "  --gizmos       the --shot pictures also show the debug shapes: the lines that debug aids\n"
+         "                 drew in that frame and the gizmos of the scene's objects (every kind of\n"
+         "                 collider box), over the 3D view\n"
          "  --input FILE   the player's input, one event a line, FRAME KIND ARGS (frames counted as\n"
          "                 --frames counts them; blank lines and # comments allowed):\n"
          "                   F tap CONTROL               (play) as --tap F:CONTROL\n"
-         "                   F spin CONTROL DELTA FRAMES (play) the control's wheel held from F, turned\n"
-         "                                               by DELTA a frame for FRAMES frames, then let go\n"
+         "                   F swipe CONTROL DIRECTION   (play) the control's swipe pad to DIRECTION 0-3\n"
+         "                   F spin CONTROL DELTA FRAMES (play) the control's speed slider held FRAMES\n"
+         "                                               frames, turned by DELTA a frame, then let go\n"
          "                   F touch down|move|up X Y [ID]  a finger at pixel X Y from the bottom left\n"
          "                   F press PATH                the UI element at the scene path pressed at F,\n"
          "                                               let go at F+1\n"
@@ -194,6 +207,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
         return std::nullopt;
       }
       o.shots.push_back({f, v.substr(colon + 1)});
+    } else if (a == "--gizmos") {
+      o.gizmos = true;
     } else if (a == "--input") {
       if (!value(o.inputFile)) return std::nullopt;
     } else if (a == "--screen") {
@@ -389,9 +404,18 @@ std::string Frames(long count) { return std::to_string(count) + (count == 1 ? " 
 
 // Writes the pictures asked for after this frame; a picture that cannot be written is reported
 // and the run goes on.
-void Shoot(const std::vector<RunnerOptions::Shot>& shots, long frame, std::ostream& err) {
-  for (const RunnerOptions::Shot& shot : shots) {
+void Shoot(const RunnerOptions& options, long frame, std::ostream& err) {
+  bool gizmosDrawn = false;
+  for (const RunnerOptions::Shot& shot : options.shots) {
     if (shot.frame != frame) continue;
+    if (options.gizmos && !gizmosDrawn) {
+      engine::RenderModule::Get().drawGizmos = true;
+      // Every kind of collider gizmo, as the editor's switches would show them.
+      Tolvan::GizmosCollider::drawFloor = Tolvan::GizmosCollider::drawWall = Tolvan::GizmosCollider::drawTrigger =
+          Tolvan::GizmosCollider::drawDeath = true;
+      engine::DebugLines::DrawGizmos();
+      gizmosDrawn = true;
+    }
     std::string error;
     if (!engine::ScreenCapture::WriteMainCameraPng(shot.file, error))
       err << "error: no picture at frame " << frame << " (" << shot.file << "): " << error << "\n";
@@ -444,7 +468,7 @@ int RunScene(const RunnerOptions& options, std::ostream& out, std::ostream& err)
     engine.Step();
     ++ran;
     save.Look();
-    Shoot(options.shots, ran, err);
+    Shoot(options, ran, err);
   }
   save.Look(true);
   auto* scene = engine::SceneManager::GetActiveScene();
@@ -486,6 +510,37 @@ WorldServer* FindLevelWorld(const std::string& level, int32_t& index) {
   return nullptr;
 }
 
+// The level variants' own moments: an endless level's level-ups and refills, a rotating level's
+// turns, a runner level's checkpoints.
+class VariantLines {
+ public:
+  explicit VariantLines(std::function<void(const std::string&)> line) : line_(std::move(line)) {
+    SP_EndlessLevel::onLevelUpEvent.Add(this, [this](int32_t level) { line_("level up " + std::to_string(level)); });
+    BlorinsInGameManager::onEndlessRefillEvent.Add(
+        this, [this](int32_t batch) { line_("endless refill: " + std::to_string(batch) + " new creatures"); });
+    SP_RotatingLevel::onLevelRotatedEvent.Add(this, [this](float azimuth) {
+      char text[32];
+      std::snprintf(text, sizeof(text), "%.1f", double(azimuth));
+      line_(std::string("camera turned: azimuth ") + text);
+    });
+    SP_RunnerLevel::onCheckpointReachedEvent.Add(this, [this](SP_RunnerLevelCheckpoint* checkpoint, BlorinInGame* b) {
+      line_("checkpoint " + checkpoint->sceneObject()->name() + " reached by " +
+            (b ? b->sceneObject()->name() : std::string("?")));
+    });
+  }
+  ~VariantLines() {
+    SP_EndlessLevel::onLevelUpEvent.RemoveKey(this);
+    BlorinsInGameManager::onEndlessRefillEvent.RemoveKey(this);
+    SP_RotatingLevel::onLevelRotatedEvent.RemoveKey(this);
+    SP_RunnerLevel::onCheckpointReachedEvent.RemoveKey(this);
+  }
+  VariantLines(const VariantLines&) = delete;
+  VariantLines& operator=(const VariantLines&) = delete;
+
+ private:
+  std::function<void(const std::string&)> line_;
+};
+
 // Prints the level's events as they happen and keeps its result.
 class LevelReporter {
  public:
@@ -519,6 +574,7 @@ class LevelReporter {
 
   // Substates switch inside the level's own calls; one look a frame tells every change.
   void AfterFrame() {
+    items_.AfterFrame();
     GameSubstates* substates = Substates();
     GameSubstate* current = substates ? substates->currentSubstate.get() : nullptr;
     if (current != lastSubstate_.get()) {
@@ -572,6 +628,7 @@ class LevelReporter {
     GameState* state = playing ? playing->gameState() : nullptr;
     const Timer* timer = state ? state->levelTimer() : nullptr;
     result_ = SoundAndEffects();
+    result_ += ItemReporter::Summary() + "\n";
     result_ += "score parts: blorins=" + std::to_string(score.blorins) + " seeds=" + std::to_string(score.seeds) +
               " killedViruses=" + std::to_string(score.killedViruses) + " perfect=" + std::to_string(score.perfect) +
               " extraSeconds=" + std::to_string(score.extraSeconds) +
@@ -599,20 +656,29 @@ class LevelReporter {
 
   std::ostream& out_;
   const long& frame_;
+  ItemReporter items_{[this](const std::string& what) { Line(what); }};
+  VariantLines variants_{[this](const std::string& what) { Line(what); }};
   engine::Ref<GameSubstate> lastSubstate_;
   bool levelLoaded_ = false;
   bool finished_ = false;
   std::string result_;
 };
 
-// The level's control registry when it has the control; otherwise none, and when `report`, a
-// warning that the player's `what` on it is ignored.
-LevelControls* ControlsFor(int control, long frame, bool report, const char* what, std::ostream& err) {
+// What the player does at the level's widgets over a run.
+struct PlayerInput {
+  std::vector<RunnerOptions::Tap> taps;
+  std::vector<InputScript::Swipe> swipes;
+  std::vector<InputScript::Spin> spins;
+};
+
+// The level's control registry when it holds `control`; otherwise none, with a warning when the
+// event begins in this frame.
+LevelControls* ControlsFor(const char* what, int control, long frame, bool begins, std::ostream& err) {
   engine::Scene* scene = engine::SceneManager::GetActiveScene();
   auto controls = scene ? scene->FindComponents<LevelControls>(true) : std::vector<LevelControls*>{};
   const size_t count = controls.empty() ? 0 : controls.front()->playerControls.size();
-  if (count > 0 && size_t(control) < count) return controls.front();
-  if (report)
+  if (count != 0 && size_t(control) < count) return controls.front();
+  if (begins)
     err << "warning: frame " << frame << ": " << what << " on control " << control << " ignored: "
         << (count == 0 ? std::string("the level's controls do not exist yet")
                        : "the level has " + std::to_string(count) + (count == 1 ? " control" : " controls") +
@@ -621,13 +687,15 @@ LevelControls* ControlsFor(int control, long frame, bool report, const char* wha
   return nullptr;
 }
 
-// The player's taps of this frame: a press at its frame, the release in the next, sent to the
-// level's control registry as the trap widgets send them. A tap the level cannot take is a warning.
-void Tap(const std::vector<RunnerOptions::Tap>& taps, long frame, LevelReporter& reporter, std::ostream& err) {
-  for (const RunnerOptions::Tap& tap : taps) {
+// The player's widget input of this frame, sent to the level's control registry as the trap
+// widgets send it: taps pressed at their frame and let go at the next, swipes at their frame, and
+// the speed slider held over its frames and let go after them. Input the level cannot take is a
+// warning.
+void SendControlInput(const PlayerInput& input, long frame, LevelReporter& reporter, std::ostream& err) {
+  for (const RunnerOptions::Tap& tap : input.taps) {
     const bool press = tap.frame == frame;
     if (!press && tap.frame != frame - 1) continue;
-    LevelControls* controls = ControlsFor(tap.control, frame, press, "tap", err);
+    LevelControls* controls = ControlsFor("tap", tap.control, frame, press, err);
     if (!controls) continue;
     MsgEvtTapChanged data;
     data.controlIndex = static_cast<int16_t>(tap.control);
@@ -636,23 +704,28 @@ void Tap(const std::vector<RunnerOptions::Tap>& taps, long frame, LevelReporter&
     controls->OnTapChanged(data);
     if (press) reporter.Note("tap on control " + std::to_string(tap.control));
   }
-}
-
-// The player's wheel turns of this frame, as the spin widget sends them: held and turned in each
-// of its frames, let go in the frame after.
-void Spin(const std::vector<InputScript::Spin>& spins, long frame, LevelReporter& reporter, std::ostream& err) {
-  for (const InputScript::Spin& spin : spins) {
-    const long step = frame - spin.frame;
-    if (step < 0 || step > spin.frames) continue;
-    LevelControls* controls = ControlsFor(spin.control, frame, step == 0, "spin", err);
+  for (const InputScript::Swipe& swipe : input.swipes) {
+    if (swipe.frame != frame) continue;
+    LevelControls* controls = ControlsFor("swipe", swipe.control, frame, true, err);
+    if (!controls) continue;
+    MsgEvtSwipeMoved data;
+    data.controlIndex = static_cast<int16_t>(swipe.control);
+    data.direction = static_cast<int16_t>(swipe.direction);
+    controls->OnSwipeMoved(data);
+    reporter.Note("swipe on control " + std::to_string(swipe.control) + " to " + std::to_string(swipe.direction));
+  }
+  for (const InputScript::Spin& spin : input.spins) {
+    if (frame < spin.frame || frame > spin.frame + spin.frames) continue;
+    const bool held = frame < spin.frame + spin.frames;
+    LevelControls* controls = ControlsFor("spin", spin.control, frame, frame == spin.frame, err);
     if (!controls) continue;
     MsgEvtWheelSpun data;
     data.controlIndex = static_cast<int16_t>(spin.control);
     data.timestamp = engine::Time::time();
-    data.pressed = step < spin.frames;
-    data.delta = data.pressed ? spin.delta : 0.0f;
+    data.pressed = held;
+    data.delta = held ? spin.delta : 0.0f;
     controls->OnWheelSpun(data);
-    if (step == 0) reporter.Note("spin on control " + std::to_string(spin.control));
+    if (frame == spin.frame) reporter.Note("spin on control " + std::to_string(spin.control));
   }
 }
 
@@ -693,11 +766,12 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
   // tells the frame it happened in.
   long frame = 0;
   LevelReporter reporter(out, frame);
-  std::vector<RunnerOptions::Tap> taps = options.taps;
-  std::vector<InputScript::Spin> spins;
+  PlayerInput input;
+  input.taps = options.taps;
   if (script) {
-    spins = script->spins();
-    for (const InputScript::Tap& tap : script->taps()) taps.push_back({tap.frame, tap.control});
+    for (const InputScript::Tap& tap : script->taps()) input.taps.push_back({tap.frame, tap.control});
+    input.swipes = script->swipes();
+    input.spins = script->spins();
     script->Install(engine, engine.time().frameCount);
   }
   GameSession::Get()->BlorinsSelected(world, levelIdx);
@@ -713,12 +787,11 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
     // Nobody is at the loading screen: its start button is pressed as soon as it waits.
     if (fader && fader->isWaitingForUserInput()) fader->StartFadeOut();
     ++frame;
-    Tap(taps, frame, reporter, err);
-    Spin(spins, frame, reporter, err);
+    SendControlInput(input, frame, reporter, err);
     engine.Step();
     reporter.AfterFrame();
     save.Look();
-    Shoot(options.shots, frame, err);
+    Shoot(options, frame, err);
   }
   save.Look(true);
   if (noLevel) {

@@ -23,6 +23,8 @@ struct RunnerOptions {
     std::string file;
   };
   std::vector<Shot> shots;
+  // The pictures also show the debug shapes: the frame's debug lines and the gizmo pass.
+  bool gizmos = false;
   // The player's input script (app/InputScript.h) and the screen its points are on.
   std::string inputFile;
   int screenWidth = 1280, screenHeight = 720;

@@ -117,7 +117,9 @@ engine::Routine CameraTraveling::CoSplineTraveling() {
     engine::Debug::Log("[CameraTraveling] The spline path has no points: the flight is skipped");
   } else {
     levelCamera()->InitialCameraTravelingStart();
-    railCamera()->transform()->SetPosition(firstPoint->position() - ViewDirection() * distanceFromSpline);
+    // A target-camera level has removed the rail camera behaviour: the flight starts where its object stands.
+    if (RailCamera* rail = railCamera())
+      rail->transform()->SetPosition(firstPoint->position() - ViewDirection() * distanceFromSpline);
     if (SplineInterpolator* mover = splineInterpolator.get()) {
       mover->_interpolationTime = TravelTime(path->length(), speed, "speed");
       mover->backOffset = distanceFromSpline;

@@ -32,6 +32,8 @@ class CharacterCountingBase : public engine::Behaviour {
   void OnExitEvent(Character* character);
   // A creature that died: it leaves the count when it was inside.
   void OnCharacterDead(Character* dead);
+  // Takes the entry out without events; false when it was not listed.
+  bool Unlist(const Character* character);
 
   OnCharacterCountingDelegate onCharacterCounterEnter;
   OnCharacterCountingDelegate onCharacterCounterExit;
@@ -58,8 +60,6 @@ class CharacterCountingBase : public engine::Behaviour {
   void OnVirusDead(Virus* virus);
   // Takes out the creatures that were destroyed or switched off while inside.
   void RemoveGone();
-  // Takes the entry out without events; false when it was not listed.
-  bool Unlist(const Character* character);
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -31,6 +31,18 @@ void BlorinTrail::FadeOut() {
   SwitchOn();
 }
 
+void BlorinTrail::ResetTrail() { StartRoutine(CoResetTrail()); }
+
+engine::Routine BlorinTrail::CoResetTrail() {
+  engine::TrailRenderer* trail = trailRenderer();
+  if (!trail) co_return;
+  const float length = trail->time;
+  trail->time = 0.0f;
+  trail->Clear();
+  co_await engine::Wait::NextFrame{};
+  if (engine::TrailRenderer* still = trailRenderer()) still->time = length;
+}
+
 void BlorinTrail::SwitchOn() {
   if (engine::TrailRenderer* trail = trailRenderer()) trail->SetEnabled(true);
   SetEnabled(true);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "framework/core/CompGetter.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ class BlorinTrail : public engine::Behaviour {
   void FadeIn();
   // Down to nothing; switches the trail and this component on until it is gone.
   void FadeOut();
+  // Drops every point of the trail now and gives it its length back on the next frame, so that a
+  // creature moved far draws no streak; the length is unchanged.
+  void ResetTrail();
 
   // The trail renderer on this object or below.
   engine::TrailRenderer* trailRenderer() { return _trailRenderer.Get(this); }
@@ -34,6 +38,7 @@ class BlorinTrail : public engine::Behaviour {
 
  private:
   void SwitchOn();
+  engine::Routine CoResetTrail();
 
   CompGetter<engine::TrailRenderer> _trailRenderer;
   float _originalTrailTime = 0.0f;

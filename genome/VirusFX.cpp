@@ -19,8 +19,13 @@ void VirusFX::Reflect(engine::Reflector& r) {
 
 void VirusFX::Awake() {
   CharacterFX::Awake();
+  RegisterMethod("PlayLaughSfx", [this] { PlayLaughSfx(); });
+}
+
+void VirusFX::OnCreation() {
+  CharacterFX::OnCreation();
   if (AnimationOverrides* overrides = animationOverrides.get())
-    ExtAnimator::ApplyAnimationOverrides(GetComponent<engine::Animator>(), overrides);
+    ExtAnimator::ApplyAnimationOverrides(animator(), overrides);
 }
 
 void VirusFX::PlayLaughSfx() {

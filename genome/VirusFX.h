@@ -28,6 +28,8 @@ class VirusFX : public CharacterFX {
 
  protected:
   void Awake() override;
+  // Records the layer and lays this virus kind's clips over the shared controller.
+  void OnCreation() override;
 };
 
 }  // namespace Tolvan::Blorins

@@ -8,11 +8,16 @@ namespace Tolvan::Blorins {
 class VirusSnotFX : public VirusFX {
   ENGINE_TYPE(VirusSnotFX, VirusFX)
 
+ public:
   using OnShootDelegate = engine::Event<>;
 
+  // The clip event "Shoot" calls this.
   void Shoot() { onShootDelegate.Raise(); }
 
   OnShootDelegate onShootDelegate;
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace Tolvan::Blorins

@@ -6,6 +6,7 @@
 #include "creatures/DyingConfig.h"
 #include "creatures/PathFinder.h"
 #include "creatures/WayPoint.h"
+#include "engine/core/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Instantiate.h"
@@ -17,6 +18,7 @@
 #include "framework/core/PositionTracker.h"
 #include "framework/core/RotationInterpolator.h"
 #include "framework/core/RotationTracker.h"
+#include "framework/core/SplinePath.h"
 #include "framework/services/AnimatorControllerWrapper.h"
 #include "framework/services/BehaviourEvents.h"
 #include "framework/services/HashBlorins.h"
@@ -25,6 +27,7 @@
 #include "genome/GridShadingConfig.h"
 #include "level/CatchedItem.h"
 #include "level/GameState.h"
+#include "level/ItemPowerup.h"
 #include "level/GameSubstate.h"
 #include "level/GameSubstates.h"
 #include "level/ItemPowerupProp.h"
@@ -202,6 +205,61 @@ void BlorinInGame::SetTwoHandsGrabbing(bool grabbing) {
 
 void BlorinInGame::SetPowerupGrabbing(bool grabbing) {
   if (AnimatorControllerWrapper* wrapper = animatorWrapper()) wrapper->SetBool(HashBlorins::_hashPowerUpHammer, grabbing);
+}
+
+engine::Routine BlorinInGame::SeedActivation(engine::Ref<engine::SceneObject> seedTemplate) {
+  // The routine runs on the playing substate and may outlive the creature: after its first step
+  // it reaches the creature only through this reference.
+  engine::Ref<BlorinInGame> self(this);
+  seedCatched = true;
+  while (self && self->HasPowerup()) co_await engine::Wait::NextFrame();
+  // Rescued or dead while it waited: nobody is left to carry it.
+  if (!self || !self->sceneObject()->activeInHierarchy()) co_return;
+  self->CatchSceneObjectWithHands(seedTemplate.get());
+}
+
+void BlorinInGame::OnPowerUpHammer(ItemPowerup* powerUp) {
+  engine::SceneObject* propTemplate = powerUp ? powerUp->prop.get() : nullptr;
+  if (!propTemplate) return;
+  engine::Transform* hand = ExtTransform::FindChildRecursively(transform(), "DLink R Hand");
+  engine::SceneObject* prop = engine::Instantiate(propTemplate);
+  if (!prop) return;
+  auto* carried = prop->GetComponent<CatchedItem>();
+  // Without a carried-item root nothing would ever take the prop away again.
+  if (!carried) {
+    engine::Debug::LogWarning("[BlorinInGame::OnPowerUpHammer] The prop '" + propTemplate->name() +
+                              "' has no CatchedItem. No hammer");
+    engine::Object::DestroyImmediate(prop);
+    return;
+  }
+  // One prop at most: a second hammer replaces the first instead of leaving it in the hand.
+  if (CatchedItem* previous = catchedPowerup.get()) engine::Object::Destroy(previous->sceneObject());
+  catchedPowerup = carried;
+  engine::Transform* t = prop->transform();
+  const engine::Quaternion rotation = t->rotation();
+  t->SetParent(hand ? hand : transform(), true);
+  t->SetLocalScale(engine::Vector3(1.0f));
+  t->SetLocalPosition(engine::Vector3(0.0f));
+  t->SetLocalRotation(rotation);
+  prop->SetName("PowerupProp");
+  SetTwoHandsGrabbing(false);
+  SetPowerupGrabbing(true);
+}
+
+void BlorinInGame::OnPowerUpTeleport(engine::Transform* teleportT, SplinePath* spline) {
+  if (!teleportT) {
+    engine::Debug::LogWarning("[BlorinInGame::OnPowerUpTeleport] The teleport has no target. The creature stays");
+    return;
+  }
+  constexpr float kTeleportSeconds = 1.25f;
+  engine::Quaternion arrival = teleportT->rotation();
+  if (spline && !spline->_pathPoints.empty())
+    if (engine::Transform* last = spline->_pathPoints.back().get()) arrival = last->rotation();
+  if (CharacterState* state = currentState()) state->enterTeleport(teleportT->position(), arrival, kTeleportSeconds, spline);
+}
+
+void BlorinInGame::OnPowerUpExtraSpeed(float extraSpeed) {
+  if (PathFinder* path = pathFinder()) path->_powerupSpeed += extraSpeed;
 }
 
 void BlorinInGame::PowerUpDeactivateFinish() {

@@ -3,11 +3,15 @@
 
 #include "creatures/Character.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
 #include "genome/PropDef.h"
+
+class SplinePath;
 
 namespace engine {
 class Reflector;
-class SceneObject;
+class Transform;
 }  // namespace engine
 
 namespace Tolvan {
@@ -17,6 +21,7 @@ struct GridShadingConfig;
 namespace Tolvan::Blorins::BlorinsWorld {
 
 class CatchedItem;
+class ItemPowerup;
 class GameSubstate;
 
 // A player creature in a level: reports heading to an exit, reaching it and dying to the current
@@ -57,6 +62,15 @@ class BlorinInGame : public Character {
   void SetTwoHandsGrabbing(bool grabbing);
   void SetPowerupGrabbing(bool grabbing);
   void PowerUpDeactivateFinish();
+
+  // Takes the seed at once and carries it once its hands are free of a power-up prop. The routine
+  // ends early when the creature leaves play first.
+  engine::Routine SeedActivation(engine::Ref<engine::SceneObject> seedTemplate);
+  // Holds the power-up's prop in its right hand.
+  void OnPowerUpHammer(ItemPowerup* powerUp);
+  // Travels along the spline to the target.
+  void OnPowerUpTeleport(engine::Transform* teleportT, SplinePath* spline);
+  void OnPowerUpExtraSpeed(float extraSpeed);
 
   std::vector<engine::Ref<PropDef>> propDefs;
   bool seedCatched = false;

@@ -167,7 +167,10 @@ void BlorinsInGameManager::OnBlorinInGameStateChanged(engine::SceneObject* blori
   if (!blorinObj || !parent) return;
   blorinObj->transform()->SetParent(parent);
   if (!Endless()) return;
-  if (!AnyBlorinInState(BlorinInGameState::Unspawned)) InitBlorins();
+  if (!AnyBlorinInState(BlorinInGameState::Unspawned)) {
+    InitBlorins();
+    onEndlessRefillEvent.Raise(GetNumBlorinsInState(BlorinInGameState::Unspawned));
+  }
   RemoveLeftOverBlorinsOnParent(blorinsParents[static_cast<int32_t>(BlorinInGameState::Dead)].get());
   RemoveLeftOverBlorinsOnParent(blorinsParents[static_cast<int32_t>(BlorinInGameState::Rescued)].get());
 }

@@ -58,6 +58,8 @@ class BlorinsInGameManager : public engine::Behaviour {
   std::array<engine::Ref<engine::Transform>, kNumBlorinInGameStates> blorinsParents;
 
   static inline OnBlorinCreatedDelegate onBlorinCreatedEvent;
+  // An endless level's roster ran out of creatures to release and made a new batch of this size.
+  static inline engine::Event<int32_t> onEndlessRefillEvent;
 
  private:
   void InitBlorins();

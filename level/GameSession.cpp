@@ -50,6 +50,7 @@ void GameSession::BlorinsSelected(WorldServer* chosen, std::int32_t chosenLevelI
   }
   world = chosen;
   levelIdx = chosenLevelIdx;
+  numLevelsWon = 0;
   StartGame(false, true);
 }
 
@@ -120,8 +121,11 @@ void GameSession::UpdateSaveGame() {
   // Read before the record changes: the result screen compares with the best from before.
   const GameProgressionBlorinsWorld::LevelStatus* stored = progression->GetLevelStatus(*base, levelIdx);
   prevLevelBestScore = stored ? stored->score : 0;
-  progression->RecordWonLevel(*base, levelIdx, score.GetTotal(), static_cast<std::int32_t>(blorinsRescuedShapes.size()),
-                              numRescuedSeeds, blorinsRescuedShapes);
+  const std::int32_t capped =
+      progression->RecordWonLevel(*base, levelIdx, score.GetTotal(), static_cast<std::int32_t>(blorinsRescuedShapes.size()),
+                                  numRescuedSeeds, blorinsRescuedShapes);
+  ++numLevelsWon;
+  worldScore += capped;
   const ::Tolvan::Platform::PlatformManager* front = ::Tolvan::Platform::PlatformManager::instance.get();
   if (::Tolvan::Platform::ISaveManager* saveManager = front ? front->SaveManager() : nullptr) saveManager->AutoSave(false);
 }

@@ -27,7 +27,8 @@ class GameSession : public NonPersistentSingleton<GameSession> {
   static void Reflect(engine::Reflector& r);
 
   // The menus' entry: an index outside the world's level list, or no world, is ignored with a
-  // warning. The loading screen then waits for the start button.
+  // warning. The loading screen then waits for the start button. The count of levels won starts
+  // again.
   void BlorinsSelected(WorldServer* world, std::int32_t levelIdx);
   // Zeroes the score, the shapes, the seed and virus counts and the previous best; the result
   // becomes Unresolved. The world, the level index, the seed total and preventTraveling stay.
@@ -40,7 +41,7 @@ class GameSession : public NonPersistentSingleton<GameSession> {
   // The level's result is known: a won level is saved; the controls end in every case.
   virtual void LevelFinished();
   // The records of a won level: its total capped at the score settings' maximum, the level's and
-  // the world's records, then the whole save file.
+  // the world's records, the session's count and world score, then the whole save file.
   virtual void UpdateSaveGame();
 
   // Empty level names are gaps that both directions step over.
@@ -61,6 +62,9 @@ class GameSession : public NonPersistentSingleton<GameSession> {
   LevelResult levelStatus = LevelResult::Unresolved;
   // The level's stored best before this result was saved; 0 when there was none.
   std::int32_t prevLevelBestScore = 0;
+  // Levels won since the world was chosen in the menus, and the capped totals they added up to.
+  std::int32_t numLevelsWon = 0;
+  std::int32_t worldScore = 0;
   ScenePath _menuScenePath;
   // Set by a retry; the retried level's camera set-up clears it.
   bool preventTraveling = false;

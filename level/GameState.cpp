@@ -1,13 +1,17 @@
 #include "level/GameState.h"
 
 #include "cameras/CameraTravelingSubstate.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/data/Reflector.h"
 #include "framework/core/NonPersistentSingleton.h"
 #include "level/BlorinsInGameManager.h"
 #include "level/FastForwardHandler.h"
 #include "level/GameSession.h"
 #include "level/GameSubstates.h"
+#include "level/ItemSeed.h"
 #include "level/LevelCommon.h"
+#include "level/SeedsInGameManager.h"
 #include "level/VirusInGameManager.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
@@ -27,8 +31,9 @@ void GameState::Reflect(engine::Reflector& r) {
 void GameState::Init() {
   if (BlorinsInGameManager* roster = blorinsInGameManager()) roster->Init();
   if (VirusInGameManager* viruses = virusInGameManager()) viruses->Init();
-  // No seed item kind exists yet: a level holds no seeds to collect.
-  NonPersistentSingleton<GameSession>::Get()->numTotalSeeds = 0;
+  const engine::Scene* scene = sceneObject()->scene();
+  NonPersistentSingleton<GameSession>::Get()->numTotalSeeds =
+      scene ? static_cast<int32_t>(scene->FindComponents<ItemSeed>(false).size()) : 0;
   propDefsCollected.clear();
   GameSubstates* substates = gameSubstates();
   if (!substates) return;
@@ -40,6 +45,7 @@ void GameState::Init() {
 LevelCommon* GameState::levelCommon() { return _levelCommon.GetInParent(this); }
 BlorinsInGameManager* GameState::blorinsInGameManager() { return _blorinsInGameManager.Get(this); }
 VirusInGameManager* GameState::virusInGameManager() { return _virusInGameManager.Get(this); }
+SeedsInGameManager* GameState::seedsInGameManager() { return _seedsInGameManager.Get(this); }
 GameSubstates* GameState::gameSubstates() { return _gameSubstates.Get(this); }
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -19,6 +19,7 @@ class BlorinsInGameManager;
 class FastForwardHandler;
 class GameSubstates;
 class LevelCommon;
+class SeedsInGameManager;
 class VirusInGameManager;
 
 // The root of the level's play state, below the level's common services: it builds the level
@@ -40,6 +41,7 @@ class GameState : public engine::Behaviour {
   // Among this object and its descendants, inactive ones included.
   BlorinsInGameManager* blorinsInGameManager();
   VirusInGameManager* virusInGameManager();
+  SeedsInGameManager* seedsInGameManager();
   GameSubstates* gameSubstates();
   Timer* levelTimer() { return _levelTimer.get(); }
 
@@ -54,6 +56,7 @@ class GameState : public engine::Behaviour {
   CompGetter<LevelCommon> _levelCommon;
   CompGetter<BlorinsInGameManager> _blorinsInGameManager;
   CompGetter<VirusInGameManager> _virusInGameManager;
+  CompGetter<SeedsInGameManager> _seedsInGameManager;
   CompGetter<GameSubstates> _gameSubstates;
 };
 

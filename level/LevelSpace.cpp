@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "level/ItemSpawnerBase.h"
 #include "level/TubeExit.h"
 #include "level/TubeStart.h"
 #include "level/VirusSpawner.h"
@@ -18,6 +19,8 @@ void LevelSpace::Awake() {
   engine::Behaviour::Awake();
   traps.clear();
   for (Trap* trap : GetComponentsInChildren<Trap>(false)) traps.emplace_back(trap);
+  itemSpawners.clear();
+  for (ItemSpawnerBase* spawner : GetComponentsInChildren<ItemSpawnerBase>(false)) itemSpawners.emplace_back(spawner);
   startTubes.clear();
   for (TubeStart* tube : GetComponentsInChildren<TubeStart>(false)) startTubes.emplace_back(tube);
   exitTubes.clear();
@@ -30,6 +33,11 @@ void LevelSpace::Awake() {
   t->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   t->SetLocalScale(glm::vec3(1.0f));
   effectInstances = t;
+}
+
+void LevelSpace::OnLevelFinishing() {
+  for (auto& spawner : itemSpawners)
+    if (ItemSpawnerBase* s = spawner.get()) s->ItemExplode();
 }
 
 void LevelSpace::OnGamePaused() {

@@ -10,13 +10,14 @@ class Transform;
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
+class ItemSpawnerBase;
 class Trap;
 class TubeExit;
 class TubeStart;
 class VirusSpawner;
 
-// The level's content root: the traps, tubes and virus spawners placed under it, and the parent of the effects spawned in
-// the level.
+// The level's content root: the traps, tubes and item and virus spawners placed under it, and the parent of the
+// effects spawned in the level.
 class LevelSpace : public engine::Behaviour {
   ENGINE_TYPE(LevelSpace, engine::Behaviour)
 
@@ -29,14 +30,16 @@ class LevelSpace : public engine::Behaviour {
   const std::vector<engine::Ref<TubeStart>>& GetStartTubes() const { return startTubes; }
   const std::vector<engine::Ref<TubeExit>>& GetExitTubes() const { return exitTubes; }
   const std::vector<engine::Ref<VirusSpawner>>& GetVirusSpawners() const { return virusSpawners; }
+  const std::vector<engine::Ref<ItemSpawnerBase>>& GetItemSpawners() const { return itemSpawners; }
   engine::Transform* GetEffectInstancesParent() const { return effectInstances.get(); }
 
-  // Every item spawner's item explodes; no item kind exists yet.
-  void OnLevelFinishing() {}
+  // Every item spawner's item explodes, in list order.
+  void OnLevelFinishing();
   void OnGamePaused();
   void OnGameResumed();
 
   std::vector<engine::Ref<Trap>> traps;
+  std::vector<engine::Ref<ItemSpawnerBase>> itemSpawners;
   std::vector<engine::Ref<TubeStart>> startTubes;
   std::vector<engine::Ref<TubeExit>> exitTubes;
   std::vector<engine::Ref<VirusSpawner>> virusSpawners;

@@ -16,6 +16,8 @@
 #include "framework/services/SaveGameAssetProvider.h"
 #include "genome/CharacterFX.h"
 #include "genome/GridShadingController.h"
+#include "genome/BlorinsFactory.h"
+#include "genome/MainSystemBlorins.h"
 #include "genome/ProceduralBase.h"
 #include "progress/SaveDataBlorins.h"
 #include "progress/SaveHandler.h"
@@ -29,6 +31,10 @@
 #include "level/GameSession.h"
 #include "level/GameState.h"
 #include "level/GameSubstates.h"
+#include "level/ItemPowerup.h"
+#include "level/ItemSeed.h"
+#include "level/ItemSpawnerBase.h"
+#include "level/SeedsInGameManager.h"
 #include "level/LevelConfig.h"
 #include "level/LevelSpace.h"
 #include "level/TubeStart.h"
@@ -56,11 +62,91 @@ void PlayingSubstate::Init() {
 
 void PlayingSubstate::OnEnable() {
   GameSubstate::OnEnable();
+  ItemSpawnerBase::onItemCatchedEvent.Remove(this, &PlayingSubstate::OnItemCatched);
+  ItemSpawnerBase::onItemCatchedEvent.Add(this, &PlayingSubstate::OnItemCatched);
+  ItemSpawnerBase::onItemConsumedEvent.Remove(this, &PlayingSubstate::OnItemConsumed);
+  ItemSpawnerBase::onItemConsumedEvent.Add(this, &PlayingSubstate::OnItemConsumed);
   _numTotalBlorins = UnspawnedCount() + SpawnedCount();
   Timer* timer = levelTimer();
   timer->onTimeOutEvent.Add(this, &PlayingSubstate::OnLevelTimeOut);
   timer->Reset(levelConfig()->_levelTime);
   onLevelStartedEvent.Raise();
+}
+
+void PlayingSubstate::OnDisable() {
+  ItemSpawnerBase::onItemCatchedEvent.Remove(this, &PlayingSubstate::OnItemCatched);
+  ItemSpawnerBase::onItemConsumedEvent.Remove(this, &PlayingSubstate::OnItemConsumed);
+  GameSubstate::OnDisable();
+}
+
+void PlayingSubstate::OnItemCatched(ItemBase* item, BlorinInGame* grabber) {
+  // The scene's own initial catch has no creature to act on.
+  if (!item || !grabber) return;
+  if (dynamic_cast<ItemSeed*>(item)) {
+    SeedsInGameManager* seeds = gameState()->seedsInGameManager();
+    engine::SceneObject* carried = seeds ? seeds->GetCatchedSeedToUse(levelConfig()->seedType) : nullptr;
+    StartRoutine(grabber->SeedActivation(engine::Ref<engine::SceneObject>(carried)));
+  } else if (auto* powerUp = dynamic_cast<ItemPowerup*>(item)) {
+    OnPowerUpCatched(powerUp, grabber);
+  }
+}
+
+void PlayingSubstate::OnPowerUpCatched(ItemPowerup* powerUp, BlorinInGame* grabber) {
+  switch (powerUp->powerUpType) {
+    case PowerUpType::Hammer:
+      grabber->OnPowerUpHammer(powerUp);
+      break;
+    case PowerUpType::Antivirus:
+      onAntivirusCatchedEvent.Raise();
+      break;
+    case PowerUpType::Teleport:
+      grabber->OnPowerUpTeleport(powerUp->teleportT.get(), powerUp->spline.get());
+      break;
+    case PowerUpType::ExtraTime:
+      levelTimer()->time += powerUp->value;
+      onExtraTimeCatchedEvent.Raise(grabber, powerUp->value);
+      break;
+    case PowerUpType::ExtraLife:
+      if (BlorinInGame* back = AddExtraLife()) onExtraLifeCatchedEvent.Raise(grabber, back);
+      break;
+    case PowerUpType::ExtraSpeed:
+      grabber->OnPowerUpExtraSpeed(powerUp->value);
+      break;
+  }
+}
+
+void PlayingSubstate::OnItemConsumed(ItemBase* item) {
+  auto* powerUp = dynamic_cast<ItemPowerup*>(item);
+  if (powerUp && powerUp->powerUpType == PowerUpType::Antivirus) onAntivirusConsumedEvent.Raise(powerUp->value);
+}
+
+bool PlayingSubstate::canAddExtraLife() {
+  BlorinsInGameManager* manager = roster();
+  return manager && manager->AnyBlorinInState(BlorinInGameState::Dead);
+}
+
+BlorinInGame* PlayingSubstate::AddExtraLife() {
+  BlorinsInGameManager* manager = roster();
+  engine::SceneObject* dead = manager ? manager->GetBlorinInState(BlorinInGameState::Dead) : nullptr;
+  if (!dead) return nullptr;
+  auto* look = dead->GetComponentInChildren<ProceduralBase>(true);
+  BlorinsFactory* factory = MainSystemBlorins::blorinsFactory();
+  engine::SceneObject* copy = look && factory ? factory->CreateProceduralBlorin(look->_skin, BlorinsWorldAIType::InGame) : nullptr;
+  // Without a copy the dead creature stays dead: no count changes.
+  if (!copy) {
+    engine::Debug::LogWarning("[PlayingSubstate::AddExtraLife] The dead creature '" + dead->name() +
+                              "' cannot be built again. No extra life");
+    return nullptr;
+  }
+  manager->OnBlorinInstantiated(copy);
+  // Out of the Dead parent at once: the counts below must not see it until the end of the frame.
+  dead->transform()->SetParent(nullptr, true);
+  engine::Object::Destroy(dead);
+  --_numDeadBlorins;
+  auto* blorin = copy->GetComponent<BlorinInGame>();
+  onBlorinResurrectedEvent.Raise(blorin);
+  TurnOnNextStartTube();
+  return blorin;
 }
 
 void PlayingSubstate::Update() {

@@ -13,6 +13,8 @@ class Timer;
 namespace Tolvan::Blorins::BlorinsWorld {
 
 class Character;
+class ItemBase;
+class ItemPowerup;
 class BlorinsInGameManager;
 class LevelConfig;
 class TubeStart;
@@ -57,6 +59,10 @@ class PlayingSubstate : public GameSubstate {
   // Lets the next creature out of the next start tube.
   void SpawnBlorin();
   void TurnOnNextStartTube();
+  // Whether a creature is dead; the extra-life spawner offers its item only then.
+  bool canAddExtraLife();
+  // The oldest dead creature comes back as a new creature still to come; null when none is dead.
+  BlorinInGame* AddExtraLife();
   int32_t GetBlorinsInGame() const { return blorinsInGame; }
 
   float minBlorinsSpawnDelay = 1.5f;
@@ -75,6 +81,7 @@ class PlayingSubstate : public GameSubstate {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
   // The roster, the start tubes and the finishing substates, behind one seam so that the rules
@@ -102,6 +109,10 @@ class PlayingSubstate : public GameSubstate {
 
  private:
   void OnLevelTimeOut();
+  // What a caught item does: a seed carried, a power-up's effect.
+  void OnItemCatched(ItemBase* item, BlorinInGame* grabber);
+  void OnItemConsumed(ItemBase* item);
+  void OnPowerUpCatched(ItemPowerup* powerUp, BlorinInGame* grabber);
   void CheckGameFinished();
   void CheckLastBlorinOnPreExit();
   void CheckPerfect();

@@ -65,7 +65,8 @@ bool SaveHandler::LoadRetrievedData(Platform::SaveRecordKind kind, std::span<con
   const SaveLoadReport& report = result.report;
   if (report.Loaded()) {
     const SaveData& loaded = *result.record;
-    if (typeid(loaded) == typeid(*_saveData)) {
+    const SaveData& current = *_saveData;
+    if (typeid(loaded) == typeid(current)) {
       _saveData = std::move(result.record);
       return true;
     }

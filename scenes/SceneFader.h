@@ -11,6 +11,10 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/Template.h"
+#include "engine/math/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 class Reflector;
@@ -19,11 +23,15 @@ class Reflector;
 // The one service through which the game changes scene after start-up. A change fades to black,
 // shows the loading screen, loads the new scene in the background with its activation held,
 // optionally waits for the player's start button, fades to black again, lets the new scene activate
-// and fades in. Headless, the full-screen overlay is its alpha alone (0 clear, 1 black).
+// and fades in. The sound goes out with the first fade: effects stop, the music fades and the change
+// waits for silence. The full-screen overlay is an image whose alpha alone changes (0 clear, 1 its
+// colour); without one in the scene data the fader keeps that alpha by itself.
 class SceneFader : public engine::Behaviour {
   ENGINE_TYPE(SceneFader, engine::Behaviour)
 
   enum class State : std::int32_t { Inactive = 0, Fading = 1, Loading = 2 };
+  // The three fade lengths by name.
+  enum class FadeType : std::int32_t { Short = 0, Medium = 1, Long = 2 };
   // Argument: the wait for the start button.
   using OnSceneFaderDelegate = engine::Event<bool>;
 
@@ -48,11 +56,18 @@ class SceneFader : public engine::Behaviour {
   bool isFading() const { return _state == State::Fading; }
   bool isFadingIn() const { return isFading() && _targetAlpha < _srcAlpha; }
   bool isFadingOut() const { return isFading() && _srcAlpha <= _targetAlpha; }
-  bool isFadedIn() const { return _overlayAlpha == 0.0f; }
-  bool isFadedOut() const { return _overlayAlpha == 1.0f; }
+  bool isFadedIn() const { return overlayAlpha() == 0.0f; }
+  bool isFadedOut() const { return overlayAlpha() == 1.0f; }
   bool isLoading() const { return _state == State::Loading; }
   State state() const { return _state; }
-  float overlayAlpha() const { return _overlayAlpha; }
+  float overlayAlpha() const;
+  // The engine's main camera, looked up on first use and kept while it exists.
+  engine::Camera* mainCamera();
+  // The main camera's background colour; black when there is no main camera.
+  virtual glm::vec4 GetBackgroundColor();
+  // The background of the loading screen's camera, and the overlay's red, green and blue (its
+  // alpha stays).
+  virtual void SetBackGroundColor(const glm::vec4& color);
   const std::string& previousScene() const { return _previousScene; }
   // From FadeToScene until the new scene is active and the picture clear again.
   bool isChangingScene() const { return _changingScene; }
@@ -69,6 +84,8 @@ class SceneFader : public engine::Behaviour {
   void RemoveOnSceneLoaded(const void* key);
 
   engine::Ref<engine::Template> loadingTemplate;
+  // The full-screen overlay over everything else.
+  engine::Ref<engine::Image> _fadeOverlayImg;
   // The length of every fade of a scene change.
   float shortFadeTime = 0.25f;
   float mediumFadeTime = 0.5f;
@@ -82,6 +99,8 @@ class SceneFader : public engine::Behaviour {
  private:
   // The most a fade advances in one frame, so that a long frame does not skip it.
   static constexpr float kMaxFadeStep = 0.033f;
+  // The overlay stands over the screen's edges, so that no edge shows whatever the canvas scale.
+  static constexpr float kOverlayScreenScale = 1.5f;
 
   engine::Routine CoFadeToScene(std::string sceneName, bool waitForUserInputArg);
   engine::Routine CoFadeOutAndInWithCallback(std::function<void()> callback, bool disableInput);
@@ -90,12 +109,20 @@ class SceneFader : public engine::Behaviour {
   void FadeIn(float time);
   void StartFade(float time, float targetAlpha);
   void FadeStep();
+  // Effects stop, the music fades over the fade's length, and the routine ends with silence.
+  engine::Routine CoFadeOutSound();
+  // The picture's fade to black and the sound's, side by side; ends when both have.
+  engine::Routine CoFadeOutPictureAndSound();
+  void SetOverlayAlpha(float alpha);
+  void ResizeOverlay();
   void GarbageCollectorPass();
+  void KillPersistantFx();
   void DeactivateCurrentSceneRootObjects();
   // A load that failed to build leaves the old scene: its roots come back on.
   void ReactivatePreviousSceneRootObjects();
   static bool PlatformBusy();
 
+  engine::Ref<engine::Camera> _mainCamera;
   State _state = State::Inactive;
   float _overlayAlpha = 0.0f;
   float _targetTime = 0.0f;
@@ -105,6 +132,7 @@ class SceneFader : public engine::Behaviour {
   std::string _previousScene;
   std::shared_ptr<engine::AsyncOperation> _sceneLoader;
   engine::Ref<engine::SceneObject> _loading;
+  engine::Ref<engine::RectTransform> imgTrans;
   std::vector<engine::Ref<engine::SceneObject>> _deactivatedRoots;
   bool waitForUserInput = false;
   bool _changingScene = false;

@@ -137,6 +137,12 @@ class AnimatorController : public RuntimeAnimatorController {
   // The loader of the "AnimatorController" kind.
   static std::unique_ptr<Asset> Load(const std::string& path, const nlohmann::json& data, std::string& error);
 
+ protected:
+  // Its own clips, each listed once among the clips.
+  void HeldObjects(std::vector<HeldObject>& out) const override {
+    for (const auto& clip : ownedClips_) out.push_back({clip.get(), 1});
+  }
+
  private:
   friend class AnimatorControllerReader;
   std::vector<AnimatorControllerParameter> parameters_;

@@ -83,6 +83,14 @@ const AnimationClip* AnimatorOverrideController::Own(std::unique_ptr<AnimationCl
   return ownedClips_.back().get();
 }
 
+void AnimatorOverrideController::HeldObjects(std::vector<HeldObject>& out) const {
+  for (const auto& clip : ownedClips_) {
+    long ownRefs = 0;
+    for (const Override& o : overrides_) ownRefs += (o.original.get() == clip.get()) + (o.replacement.get() == clip.get());
+    out.push_back({clip.get(), ownRefs});
+  }
+}
+
 std::unique_ptr<AnimatorOverrideController> AnimatorOverrideController::FromJson(const nlohmann::json& json) {
   JsonObjectReader r(json, {});
   r.Raw("kind");

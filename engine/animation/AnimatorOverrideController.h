@@ -51,6 +51,10 @@ class AnimatorOverrideController : public RuntimeAnimatorController {
   static std::unique_ptr<AnimatorOverrideController> FromJson(const nlohmann::json& json);
   static std::unique_ptr<Asset> Load(const std::string& path, const nlohmann::json& data, std::string& error);
 
+ protected:
+  // The clips made for it; its overrides refer to them too.
+  void HeldObjects(std::vector<HeldObject>& out) const override;
+
  private:
   struct Override {
     Ref<const AnimationClip> original;

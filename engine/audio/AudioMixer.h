@@ -47,6 +47,12 @@ class AudioMixer : public Asset {
   // The linear gain of a group: its "<group>Volume" parameter (decibels) when exposed, else 1.
   float GroupGain(const AudioMixerGroup* group) const;
 
+ protected:
+  // Sources refer to the groups.
+  void HeldObjects(std::vector<HeldObject>& out) const override {
+    for (const auto& group : groups_) out.push_back({group.get(), 0});
+  }
+
  private:
   struct Parameter {
     float value;

@@ -57,7 +57,7 @@ bool Component::RunDisable() {
   return static_cast<bool>(self);
 }
 
-void Component::DestroyNow() {
+void Component::EngineDestroyNow() {
   if (destroying_) return;
   if (dynamic_cast<Transform*>(this)) {
     Debug::LogError("Destroying the transform component is not permitted; destroy the object instead.");

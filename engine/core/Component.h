@@ -57,7 +57,7 @@ class Component : public Object {
  private:
   friend class SceneObject;
   friend class Engine;
-  void DestroyNow() override;
+  void EngineDestroyNow() final;
   // The one path for each lifecycle step. Each runs its step only when it is due and answers
   // whether the component still exists afterwards: a step may destroy its own component.
   bool Awaken();

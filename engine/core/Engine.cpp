@@ -198,7 +198,7 @@ void Engine::ProcessDestroyQueue(bool all) {
     destroyQueue_ = std::move(later);
     if (due.empty()) return;
     for (auto& d : due)
-      if (Object* o = d.target.get()) o->DestroyNow();
+      if (Object* o = d.target.get()) o->EngineDestroyNow();
   }
 }
 

@@ -26,7 +26,7 @@ void Object::Destroy(Object* object, float delay) {
 
 void Object::DestroyImmediate(Object* object) {
   if (!object) return;
-  object->DestroyNow();
+  object->EngineDestroyNow();
 }
 
 }  // namespace engine

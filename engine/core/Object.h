@@ -51,7 +51,7 @@ class Object {
  private:
   friend class Engine;
   friend class SceneObject;
-  virtual void DestroyNow() = 0;
+  virtual void EngineDestroyNow() = 0;
   std::shared_ptr<ObjectHandle> handle_;
   uint64_t id_;
   static inline uint64_t destroyedCount_ = 0;

@@ -186,7 +186,7 @@ void SceneObject::DestroyComponentNow(Component* component) {
   owned->ClearHandle();
 }
 
-void SceneObject::DestroyNow() {
+void SceneObject::EngineDestroyNow() {
   if (destroying_) return;
   std::vector<SceneObject*> all;
   Collect(all);

@@ -78,7 +78,7 @@ class SceneObject final : public Object {
   friend class Scene;
   friend class Engine;
   explicit SceneObject(std::string name);
-  void DestroyNow() override;
+  void EngineDestroyNow() final;
   void DestroyComponentNow(Component* component);
   friend class Component;
 

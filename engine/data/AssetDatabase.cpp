@@ -88,6 +88,7 @@ Asset* AssetDatabase::Load(const std::string& rawPath, std::string& error) {
   }
   asset->SetIdentity(path, asset->name().empty() ? StemOf(path) : asset->name());
   Asset* raw = asset.get();
+  fromFiles_.insert(path);
   assets_.emplace(path, std::move(asset));
   return raw;
 }
@@ -116,6 +117,32 @@ std::vector<Asset*> AssetDatabase::assets() const {
   return out;
 }
 
-void AssetDatabase::Clear() { assets_.clear(); }
+void AssetDatabase::Clear() {
+  assets_.clear();
+  fromFiles_.clear();
+}
+
+int AssetDatabase::UnloadUnusedAssets() {
+  ++unloadRequests_;
+  int unloaded = 0;
+  // An asset that goes may have held the last Ref to another: sweep again until none goes.
+  for (bool again = true; again;) {
+    again = false;
+    for (auto it = assets_.begin(); it != assets_.end();) {
+      if (!fromFiles_.count(it->first) || it->second->InUse()) {
+        ++it;
+        continue;
+      }
+      // Taken out of the table first: the asset's objects die as it goes.
+      std::unique_ptr<Asset> gone = std::move(it->second);
+      fromFiles_.erase(it->first);
+      it = assets_.erase(it);
+      gone.reset();
+      ++unloaded;
+      again = true;
+    }
+  }
+  return unloaded;
+}
 
 }  // namespace engine

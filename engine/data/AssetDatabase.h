@@ -47,10 +47,18 @@ class AssetDatabase : public EngineModule {
   std::vector<Asset*> assets() const;
   // Forgets every loaded asset; their refs read empty.
   void Clear();
+  // Unloads every asset read from its file that nothing refers to any more (see Asset::InUse);
+  // a later Load reads it again. Assets added in code stay: nothing could bring them back.
+  // Returns how many went.
+  int UnloadUnusedAssets();
+  // How often unloading was asked for.
+  int unloadRequests() const { return unloadRequests_; }
 
  private:
   std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets_;
+  std::set<std::string, std::less<>> fromFiles_;
   std::set<std::string, std::less<>> loading_;  // guards against assets that include themselves
+  int unloadRequests_ = 0;
 };
 
 }  // namespace engine

@@ -33,6 +33,10 @@ class Template : public Asset {
   // The built-in loader of the "Template" kind.
   static std::unique_ptr<Asset> Load(const std::string& path, const nlohmann::json& data, std::string& error);
 
+ protected:
+  // Every object and component of the hierarchy; the ids keep one Ref to each object they name.
+  void HeldObjects(std::vector<HeldObject>& out) const override;
+
  private:
   std::unique_ptr<Scene> store_;
   std::map<std::string, Ref<Object>, std::less<>> ids_;

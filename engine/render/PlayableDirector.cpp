@@ -14,11 +14,13 @@ void PlayableDirector::Reflect(Reflector& r) {
   r.Field("duration", &PlayableDirector::duration);
   r.Field("extrapolationMode", &PlayableDirector::extrapolationMode);
   r.Field("playOnAwake", &PlayableDirector::playOnAwake);
+  r.Field("playableAsset", &PlayableDirector::playableAsset);
 }
 
 void PlayableDirector::Awake() {
   Component::Awake();
   RenderModule::Get().Track(this);
+  if (const TimelineAsset* asset = playableAsset.get()) duration = asset->duration;
   if (playOnAwake) Play();
 }
 
@@ -28,6 +30,18 @@ void PlayableDirector::OnDestroy() {
 }
 
 void PlayableDirector::Play() { state_ = PlayState::Playing; }
+
+void PlayableDirector::Play(TimelineAsset* asset) {
+  playableAsset = asset;
+  if (asset) duration = asset->duration;
+  time_ = 0.0;
+  Play();
+}
+
+void PlayableDirector::Evaluate() {
+  evaluatedTime_ = time_;
+  ++evaluations_;
+}
 
 void PlayableDirector::Pause() { state_ = PlayState::Paused; }
 

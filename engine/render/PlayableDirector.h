@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/render/TimelineAsset.h"
 
 namespace engine {
 
@@ -18,12 +20,21 @@ class PlayableDirector : public Component {
   static void Reflect(Reflector& r);
 
   void Play();
+  // Makes the asset the one played (its length the duration) and plays it from the start.
+  void Play(TimelineAsset* asset);
   void Pause();
   void Resume() { Play(); }
   void Stop();
   PlayState state() const { return state_; }
   double time() const { return time_; }
   void SetTime(double seconds);
+  // Applies the timeline at the current time. Headless there is nothing to pose; the time
+  // applied last is kept for whoever checks.
+  void Evaluate();
+  double evaluatedTime() const { return evaluatedTime_; }
+  int evaluations() const { return evaluations_; }
+
+  Ref<TimelineAsset> playableAsset;
 
   double duration = 1.0;
   DirectorWrapMode extrapolationMode = DirectorWrapMode::None;
@@ -39,6 +50,8 @@ class PlayableDirector : public Component {
  private:
   PlayState state_ = PlayState::Paused;
   double time_ = 0.0;
+  double evaluatedTime_ = 0.0;
+  int evaluations_ = 0;
 };
 
 }  // namespace engine

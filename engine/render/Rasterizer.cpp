@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
@@ -14,8 +16,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Projector.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -46,10 +51,13 @@ void Collect(SceneObject* o, int mask, SceneContents& out) {
       if (p->enabled()) out.projectors.push_back(p);
     } else if (!drawn) {
       continue;
+    } else if (dynamic_cast<ParticleSystemRenderer*>(c.get())) {
+      continue;
     } else if (auto* r = dynamic_cast<Renderer*>(c.get())) {
       if (r->enabled()) out.renderers.push_back(r);
     } else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get())) {
-      out.particles.push_back(ps);
+      const auto* shown = o->GetComponent<ParticleSystemRenderer>();
+      if (!shown || shown->enabled()) out.particles.push_back(ps);
     }
   }
   for (auto& child : o->children()) Collect(child.get(), mask, out);
@@ -65,6 +73,47 @@ SceneContents Gather(int mask) {
     for (SceneObject* root : e.dontDestroyScene->GetRootGameObjects()) Collect(root, mask, out);
   return out;
 }
+
+// The grid dissolve of shading materials (those with "_ExitCurve"): the screen is cut into square
+// cells, "_GridTex"'s scale of them across its width, each with its own threshold; a cell drops out
+// once "_ExitCurve" passes its threshold. What remains blends to "_ToColor" by "_ColorBlend" and
+// takes the opacity "_Alpha".
+struct GridDissolve {
+  bool on = false;
+  float exit = 0.0f, blend = 0.0f, alpha = 1.0f;
+  glm::vec4 to{1.0f};
+  float cellsAcross = 1.0f;
+
+  static GridDissolve Of(const Material* mat) {
+    GridDissolve d;
+    if (!mat || !mat->HasProperty("_ExitCurve")) return d;
+    d.on = true;
+    d.exit = mat->GetFloat("_ExitCurve");
+    if (mat->HasProperty("_ColorBlend")) d.blend = std::clamp(mat->GetFloat("_ColorBlend"), 0.0f, 1.0f);
+    if (mat->HasProperty("_Alpha")) d.alpha = std::clamp(mat->GetFloat("_Alpha"), 0.0f, 1.0f);
+    if (mat->HasProperty("_ToColor")) d.to = mat->GetColor("_ToColor");
+    const float across = mat->GetTextureScale("_GridTex").x;
+    // A scale that is not a positive number draws one cell.
+    d.cellsAcross = across >= 1.0f && std::isfinite(across) ? std::min(across, 4096.0f) : 1.0f;
+    return d;
+  }
+
+  // Whether the pixel's cell is still shown.
+  bool Shows(float px, float py, int width) const {
+    const float cell = float(width) / cellsAcross;
+    const auto cx = static_cast<uint32_t>(int32_t(std::floor(px / cell)));
+    const auto cy = static_cast<uint32_t>(int32_t(std::floor(py / cell)));
+    uint32_t h = cx * 0x8da6b343u ^ cy * 0xd8163841u;
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 12;
+    return float(h & 0xffffu) / 65536.0f >= exit;
+  }
+
+  glm::vec4 Apply(glm::vec4 c) const {
+    return glm::vec4(glm::mix(glm::vec3(c), glm::vec3(to), blend), c.a * alpha);
+  }
+};
 
 // A vertex in camera space (x right, y up, z forward) with its texture coordinate.
 struct ViewVertex {
@@ -145,6 +194,44 @@ class Frame {
         tri[size_t(k)].uv = mesh->uv.empty() ? glm::vec2(0.0f) : mesh->uv[idx[size_t(k)]];
       }
       ClipAndFill(tri, mat, light, layer);
+    }
+  }
+
+  // A debug line over the picture: not depth tested, so that a gizmo inside a wall still shows.
+  void DebugSegment(glm::vec3 a, glm::vec3 b, glm::vec4 c) {
+    const float near = std::max(camera_.nearClipPlane, 1e-3f);
+    if (a.z < near && b.z < near) return;
+    if (a.z < near) a = a + (b - a) * ((near - a.z) / (b.z - a.z));
+    if (b.z < near) b = b + (a - b) * ((near - b.z) / (a.z - b.z));
+    const glm::vec2 sa = Project(a), sb = Project(b);
+    if (!std::isfinite(sa.x) || !std::isfinite(sa.y) || !std::isfinite(sb.x) || !std::isfinite(sb.y)) return;
+    // Off-screen lengths are cut so a line through the camera plane cannot take forever.
+    const float steps = std::clamp(std::ceil(std::max(std::abs(sb.x - sa.x), std::abs(sb.y - sa.y))), 1.0f, 16384.0f);
+    const float a01 = std::clamp(c.a, 0.0f, 1.0f);
+    // Samples closer than a pixel can meet in one; blending it twice would darken the line there.
+    int lastX = -1, lastY = -1;
+    for (int s = 0; s <= int(steps); ++s) {
+      const glm::vec2 p = sa + (sb - sa) * (float(s) / steps);
+      const int x = int(std::floor(p.x)), y = int(std::floor(p.y));
+      if (x < 0 || y < 0 || x >= w_ || y >= h_ || (x == lastX && y == lastY)) continue;
+      lastX = x;
+      lastY = y;
+      const glm::vec4 under = target_.GetPixel(x, y);
+      target_.SetPixel(x, y, glm::vec4(glm::mix(glm::vec3(under), glm::vec3(c), a01), std::max(under.a, a01)));
+    }
+  }
+
+  void DebugShapes() {
+    for (const DebugLine& l : DebugLines::lines()) DebugSegment(ToView(l.from), ToView(l.to), l.color);
+    for (const DebugCube& cube : DebugLines::cubes()) {
+      const glm::vec3 h = cube.size * 0.5f;
+      std::array<glm::vec3, 8> v;
+      for (int i = 0; i < 8; ++i)
+        v[size_t(i)] = ToView(cube.center + glm::vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z));
+      // The twelve edges: corners that differ in one axis bit.
+      for (int i = 0; i < 8; ++i)
+        for (int bit = 1; bit < 8; bit <<= 1)
+          if (!(i & bit)) DebugSegment(v[size_t(i)], v[size_t(i | bit)], cube.color);
     }
   }
 
@@ -302,6 +389,7 @@ class Frame {
     const glm::vec2 offset = mat ? mat->mainTextureOffset() : glm::vec2(0.0f);
     const glm::vec2 scale = mat ? mat->mainTextureScale() : glm::vec2(1.0f);
     const glm::vec4 flat = glm::vec4(glm::vec3(base) * glm::vec3(light) + glm::vec3(emission), base.a);
+    const GridDissolve dissolve = GridDissolve::Of(mat);
     const bool ortho = camera_.orthographic;
     // Perspective-correct interpolation: 1/z and uv/z are linear on the screen.
     const float iza = 1.0f / a.p.z, izb = 1.0f / b.p.z, izc = 1.0f / c.p.z;
@@ -323,12 +411,13 @@ class Frame {
           uv = (a.uv * iza * w0 + b.uv * izb * w1 + c.uv * izc * w2) * z;
         }
         if (z > farZ) continue;
+        if (dissolve.on && !dissolve.Shows(px, py, w_)) continue;
         glm::vec4 color = flat;
         if (tex) {
           const glm::vec4 s = tex->Sample(uv * scale + offset);
           color = glm::vec4(glm::vec3(base) * glm::vec3(s) * glm::vec3(light) + glm::vec3(emission), base.a * s.a);
         }
-        Plot(x, y, z, color, layer);
+        Plot(x, y, z, dissolve.on ? dissolve.Apply(color) : color, layer);
       }
   }
 
@@ -356,5 +445,7 @@ void Rasterizer::Draw(const Camera& camera, RenderTexture& target) {
   for (const TrailRenderer* t : trails) frame.DrawTrail(*t);
   for (const ParticleSystem* p : contents.particles) frame.DrawParticles(*p);
 }
+
+void Rasterizer::DrawDebugShapes(const Camera& camera, RenderTexture& target) { Frame(camera, target).DebugShapes(); }
 
 }  // namespace engine

@@ -14,6 +14,9 @@ class RenderTexture;
 class Rasterizer {
  public:
   static void Draw(const Camera& camera, RenderTexture& target);
+  // The frame's debug lines and cubes (DebugLines) over what the camera has drawn, cubes as
+  // their twelve edges, blended by their alpha and never hidden by depth.
+  static void DrawDebugShapes(const Camera& camera, RenderTexture& target);
 };
 
 }  // namespace engine

@@ -36,6 +36,7 @@ RenderTexture& RenderModule::readTarget() { return active_ ? *active_ : screen()
 void RenderModule::RenderCamera(Camera& camera) {
   RenderTexture& target = camera.targetTexture() ? *camera.targetTexture() : screen();
   Rasterizer::Draw(camera, target);
+  if (drawGizmos) Rasterizer::DrawDebugShapes(camera, target);
   for (OverlayPainter* painter : Painters()) painter->PaintForCamera(camera, target);
   std::vector<ImageEffect*> effects;
   for (ImageEffect* e : camera.sceneObject()->GetComponents<ImageEffect>())

@@ -35,6 +35,9 @@ class RenderModule : public EngineModule {
   // When on, every enabled camera draws each frame in increasing depth; off (the default on
   // this headless machine), cameras draw only when asked to.
   bool drawEveryFrame = false;
+  // When on, a camera's picture also shows the frame's debug lines and cubes (DebugLines), drawn
+  // over the 3D view and under the overlays.
+  bool drawGizmos = false;
   Event<Camera*> postRender;
 
   // The picture of the screen, sized as the screen is now.

@@ -27,6 +27,7 @@ void UIMesh::AddQuad(const Rect& r, glm::vec4 color) {
 void Graphic::Reflect(Reflector& r) {
   r.Field("color", &Graphic::color);
   r.Field("raycastTarget", &Graphic::raycastTarget);
+  r.Field("material", &Graphic::material);
 }
 
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }

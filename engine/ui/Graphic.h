@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/Material.h"
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -34,6 +35,8 @@ class Graphic : public Behaviour {
 
   glm::vec4 color{1.0f};
   bool raycastTarget = true;
+  // Drawn with this material when set.
+  Ref<Material> material;
 
   RectTransform* rectTransform() const;
   Canvas* canvas() const;

@@ -4,12 +4,17 @@
 
 namespace Tolvan {
 
-void ExtImage::SetAlpha(engine::Image& image, float alpha) { image.color.a = alpha; }
+// The canvas draws the geometry the colour was built into: a new colour must rebuild it.
+void ExtImage::SetAlpha(engine::Image& image, float alpha) {
+  image.color.a = alpha;
+  image.SetVerticesDirty();
+}
 
 void ExtImage::SetRGB(engine::Image& image, float r, float g, float b) {
   image.color.r = r;
   image.color.g = g;
   image.color.b = b;
+  image.SetVerticesDirty();
 }
 
 }  // namespace Tolvan

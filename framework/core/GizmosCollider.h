@@ -2,6 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/render/DebugLines.h"
 
 namespace engine {
 class BoxCollider;
@@ -11,7 +12,7 @@ class Reflector;
 namespace Tolvan {
 
 // Draws its box collider in the debug pass when its kind is switched on, else when selected.
-class GizmosCollider : public engine::Behaviour {
+class GizmosCollider : public engine::Behaviour, public engine::GizmoSource {
   ENGINE_TYPE(GizmosCollider, engine::Behaviour)
 
   enum class ColliderType { Floor = 0, Wall = 1, Trigger = 2, Death = 3 };
@@ -20,8 +21,8 @@ class GizmosCollider : public engine::Behaviour {
   static void Reflect(engine::Reflector& r);
 
   // The debug passes, called by a debug build's drawing.
-  void OnDrawGizmos();
-  void OnDrawGizmosSelected();
+  void OnDrawGizmos() override;
+  void OnDrawGizmosSelected() override;
 
   // A solid cube over the owner's box collider (found again when missing), grown by `grow` on
   // each axis; nothing without a collider.

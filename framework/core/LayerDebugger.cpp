@@ -1,9 +1,11 @@
 #include "framework/core/LayerDebugger.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
@@ -83,11 +85,15 @@ void LayerDebugger::WriteLayers() const {
   const std::string file = FilePath();
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
+  errno = 0;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << nlohmann::json(layers).dump() << '\n';
   out.flush();
-  // The report is only an aid: a failed write is told and play goes on.
-  if (!out) engine::Debug::LogWarning("[LayerDebugger] Could not write the layer report " + file);
+  // The report is only an aid: a failed write is told, with the system's reason, and play goes on.
+  if (!out) {
+    const std::string reason = errno != 0 ? std::generic_category().message(errno) : "the stream failed";
+    engine::Debug::LogWarning("[LayerDebugger] Could not write the layer report " + file + ": " + reason);
+  }
 }
 
 void LayerDebugger::LogLayers() const {

@@ -1,6 +1,7 @@
 #include "framework/services/AnimationControllerPropertySetter.h"
 
 #include "engine/data/Reflector.h"
+#include "engine/render/DebugLines.h"
 
 namespace Tolvan {
 
@@ -27,6 +28,9 @@ void AnimationControllerPropertySetter::LateUpdate() {
   if (!bUpdate) return;
   for (auto& bone : sortedMergedBones)
     if (MergedBone* b = bone.get()) b->UpdateBone();
+  // Where the look-at reference points, for the debug-shape pass.
+  if (const engine::Transform* reference = lookAtReference.get())
+    engine::DebugLines::DrawRay(reference->position(), reference->up() * kDebugRayLength, kDebugRayColor);
 }
 
 }  // namespace Tolvan

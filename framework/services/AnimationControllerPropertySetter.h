@@ -29,6 +29,10 @@ class AnimationControllerPropertySetter : public engine::Behaviour {
 
  protected:
   void LateUpdate() override;
+
+ private:
+  static constexpr float kDebugRayLength = 10.0f;
+  static constexpr glm::vec4 kDebugRayColor{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 }  // namespace Tolvan

@@ -89,10 +89,15 @@ TEST_F(InputScriptTest, BadLinesStopTheRunWithTheirLineNumber) {
       {"5 key 9999 down\n", "play", "CODE must be a whole number from 1 to 509", 1},
       {"5 axis Throttle 1\n", "play", "no input axis named 'Throttle'", 1},
       {"5 tap 0\n", "run", "tap needs a level: it is for play", 1},
-      {"5 spin 0 0.1\n", "play", "expected FRAME spin CONTROL DELTA FRAMES", 1},
-      {"5 spin 0 fast 10\n", "play", "DELTA must be a number", 1},
-      {"5 spin 0 0.1 0\n", "play", "FRAMES must be a whole number from 1", 1},
-      {"5 spin 0 0.1 10\n", "run", "spin needs a level: it is for play", 1},
+      {"5 swipe 0\n", "play", "expected FRAME swipe CONTROL DIRECTION", 1},
+      {"5 swipe 0 4\n", "play", "DIRECTION must be a whole number from 0 to 3", 1},
+      {"5 swipe 0 1\n", "run", "swipe needs a level: it is for play", 1},
+      {"5 spin 0 1\n", "play", "expected FRAME spin CONTROL DELTA FRAMES", 1},
+      {"5 spin -1 1 3\n", "play", "CONTROL must be a whole number from 0", 1},
+      {"5 spin 0 fast 3\n", "play", "DELTA must be a number", 1},
+      {"5 spin 0 inf 3\n", "play", "DELTA must be a finite number, not 'inf'", 1},
+      {"5 spin 0 2 0\n", "play", "FRAMES must be a whole number from 1", 1},
+      {"5 spin 0 2 3\n", "run", "spin needs a level: it is for play", 1},
   };
   for (const Case& c : cases) {
     const std::string path = Write(c.script);
@@ -106,6 +111,23 @@ TEST_F(InputScriptTest, BadLinesStopTheRunWithTheirLineNumber) {
   }
   EXPECT_EQ(Run({"play", "Move_02", "--input", (folder_ / "missing.txt").string()}), kExitBadInput);
   EXPECT_NE(err_.str().find("missing.txt: cannot be read"), std::string::npos);
+}
+
+// A swipe or a held slider on a control the level does not have is a warning once, and the run
+// goes on: the arrow level, with its one control, is lost as if nobody played; a held slider on
+// the arrow's own control is reported and changes nothing.
+TEST_F(InputScriptTest, SwipesAndSpinsOfAMissingControlAreWarnings) {
+  const std::string path = Write("1 swipe 0 1\n200 swipe 5 1\n200 spin 4 -2 30\n300 spin 0 -2 30\n");
+  ASSERT_EQ(Run({"play", "Move_07", "--input", path}), kExitOk) << out_.str() << err_.str();
+  EXPECT_EQ(err_.str(),
+            "warning: frame 1: swipe on control 0 ignored: the level's controls do not exist yet\n"
+            "warning: frame 200: swipe on control 5 ignored: the level has 1 control, numbered from 0\n"
+            "warning: frame 200: spin on control 4 ignored: the level has 1 control, numbered from 0\n");
+  EXPECT_EQ(out_.str().find(": swipe on control"), std::string::npos) << out_.str();
+  // The arrow's swipe control has no use for the slider.
+  EXPECT_NE(out_.str().find("frame 300 t="), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find(": spin on control 0\n"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("result: lost rescued=0/4"), std::string::npos) << out_.str();
 }
 
 TEST_F(InputScriptTest, ScreenSizesOnTheCommandLine) {

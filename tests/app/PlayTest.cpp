@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <grp.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -195,7 +196,8 @@ TEST_F(PlayTest, FirstDemoLevelIsWonOnItsOwnAndItsRecordIsSaved) {
   auto world = std::find_if(record->worldStatus.begin(), record->worldStatus.end(),
                             [](const auto& w) { return w.worldID == kMoveWorld; });
   ASSERT_NE(world, record->worldStatus.end());
-  EXPECT_EQ(world->score, level.score);
+  EXPECT_EQ(world->score, level.score);  // The new game sized the tutorial flags from the boot scene's registry, which holds one tutorial.
+  EXPECT_EQ(record->_tutorialsCompleted, std::vector<bool>{false});
 }
 
 TEST_F(PlayTest, SecondDemoLevelTimesOutLostAndSavesNoLevelRecord) {
@@ -252,6 +254,16 @@ TEST_F(PlayTest, TheTrafficLevelIsWonOnceTheDoorOpens) {
   ASSERT_EQ(run.last().rfind("result: won rescued=5/5 dead=0 score=", 0), 0u) << run.out;
 }
 
+// A picture the runner wrote; null (a failure) when it cannot be read.
+std::unique_ptr<engine::Texture2D> ReadPicture(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string error;
+  auto picture = engine::Texture2D::Decode(bytes, error);
+  EXPECT_NE(picture, nullptr) << file << ": " << error;
+  return picture;
+}
+
 TEST_F(PlayTest, ShotsShowTheLevelAndChangeNothingInIt) {
   const std::filesystem::path pictures = MakeFolder("blorins-shots");
   const std::string early = (pictures / "early.png").string(), late = (pictures / "late.png").string();
@@ -264,26 +276,71 @@ TEST_F(PlayTest, ShotsShowTheLevelAndChangeNothingInIt) {
   EXPECT_EQ(withoutSaveLine(shot.out), withoutSaveLine(plain.out)) << "taking pictures changes no event and no result";
   EXPECT_NE(shot.err.find("error: no picture at frame 610"), std::string::npos) << shot.err;
   for (const std::string& file : {early, late}) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::string error;
-    auto picture = engine::Texture2D::Decode(bytes, error);
-    ASSERT_NE(picture, nullptr) << file << ": " << error;
+    auto picture = ReadPicture(file);
+    ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->width(), 1280);
     EXPECT_EQ(picture->height(), 720);
-    // The sky, the green floor and yellow creatures are all in the picture.
+    // The sky, the green floor and the creatures, dressed in warm body colours, are all in the picture.
     int sky = 0, floor = 0, creature = 0;
     for (int y = 0; y < 720; y += 4)
       for (int x = 0; x < 1280; x += 4) {
         const glm::vec4 c = picture->GetPixel(x, y);
         sky += c.b > 0.8f && c.r < 0.7f;
         floor += c.g > 0.45f && c.r < 0.45f && c.b < 0.35f;
-        creature += c.r > 0.6f && c.g > 0.5f && c.b < 0.3f;
+        creature += c.r > 0.5f && c.r > c.b + 0.2f;
       }
     EXPECT_GT(sky, 10000) << file;
     EXPECT_GT(floor, 200) << file;
     EXPECT_GT(creature, 20) << file;
   }
+  std::filesystem::remove_all(pictures);
+}
+
+// The collider gizmos of the first demo level in a picture: the same picture but for the boxes'
+// edges, in the gizmos' colours, and the same run.
+TEST_F(PlayTest, GizmosDrawTheColliderBoxesIntoThePictures) {
+  const std::filesystem::path pictures = MakeFolder("blorins-gizmos");
+  const std::string plainFile = (pictures / "plain.png").string(), gizmoFile = (pictures / "gizmos.png").string();
+  PlayRun plain = Play({"Move_01", "--data-dir", (pictures / "plain").string(), "--shot", "300:" + plainFile});
+  PlayRun gizmos = PlayHere("Move_01", {"--shot", "300:" + gizmoFile, "--gizmos"});
+  ASSERT_EQ(gizmos.code, kExitOk) << gizmos.err;
+  auto withoutSaveLine = [](const std::string& text) { return text.substr(0, text.rfind("save: ")); };
+  EXPECT_EQ(withoutSaveLine(gizmos.out), withoutSaveLine(plain.out)) << "drawing gizmos changes nothing in the run";
+  auto without = ReadPicture(plainFile), with = ReadPicture(gizmoFile);
+  ASSERT_TRUE(without && with);
+  // Each changed pixel leans toward a gizmo colour: green floor, yellow tubes, cyan trigger.
+  int changed = 0, gizmoColoured = 0;
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 1280; ++x) {
+      const glm::vec4 a = without->GetPixel(x, y), b = with->GetPixel(x, y);
+      if (glm::length(glm::vec3(a - b)) < 0.01f) continue;
+      ++changed;
+      gizmoColoured += b.g >= a.g - 0.01f && b.g > 0.4f;
+    }
+  EXPECT_GT(changed, 1000) << "the boxes' edges span the level";
+  EXPECT_LT(changed, 1280 * 720 / 10) << "only lines, not surfaces";
+  EXPECT_EQ(gizmoColoured, changed);
+  std::filesystem::remove_all(pictures);
+}
+
+// The level comes in from black: the fader's overlay lies over the first pictures of the level.
+TEST_F(PlayTest, TheLevelFadesInFromBlack) {
+  const std::filesystem::path pictures = MakeFolder("blorins-fade");
+  const std::string black = (pictures / "black.png").string(), clear = (pictures / "clear.png").string();
+  PlayRun run = PlayHere("Move_01", {"--frames", "60", "--shot", "30:" + black, "--shot", "60:" + clear});
+  EXPECT_TRUE(run.err.find("error") == std::string::npos) << run.err;
+  auto brightest = [](const std::string& file) {
+    auto picture = ReadPicture(file);
+    float most = 0.0f;
+    for (int y = 0; picture && y < 720; y += 8)
+      for (int x = 0; x < 1280; x += 8) {
+        const glm::vec4 c = picture->GetPixel(x, y);
+        most = std::max({most, c.r, c.g, c.b});
+      }
+    return most;
+  };
+  EXPECT_LT(brightest(black), 0.05f);
+  EXPECT_GT(brightest(clear), 0.8f);
   std::filesystem::remove_all(pictures);
 }
 

@@ -223,4 +223,22 @@ TEST(AudioClip, SoundFilesAreReadWithTheirLayout) {
   std::filesystem::remove_all(dir);
 }
 
+// Sources route into a mixer's groups, not the mixer: a routed group keeps its mixer loaded.
+TEST(AudioMixer, ARoutedGroupKeepsItsMixerLoaded) {
+  Engine engine;
+  auto& db = AssetDatabase::Get();
+  auto* mixer = db.Load<AudioMixer>("audio/Mixer.json");
+  ASSERT_NE(mixer, nullptr);
+  auto* clip = db.Load<AudioClip>("audio/ButtonClick.json");
+  ASSERT_NE(clip, nullptr);
+  AudioSource* source = SourceWith(clip);
+  source->SetOutputAudioMixerGroup(mixer->group("Sfx"));
+  EXPECT_EQ(db.UnloadUnusedAssets(), 0);
+  EXPECT_EQ(source->outputAudioMixerGroup(), mixer->group("Sfx"));
+  Object::DestroyImmediate(source->sceneObject());
+  EXPECT_EQ(db.UnloadUnusedAssets(), 2);
+  EXPECT_EQ(db.Find("audio/Mixer.json"), nullptr);
+  EXPECT_EQ(db.Find("audio/ButtonClick.json"), nullptr);
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "framework/core/Layers.h"
 #include "framework/services/EffectsManager.h"
 #include "tests/support/EffectDefs.h"
+#include "framework/services/AudioManager.h"
 #include "framework/services/MainSystem.h"
 #include "traps/base/Platform.h"
 #include "traps/base/Trap.h"
@@ -93,6 +94,7 @@ class BodyTest : public ::testing::Test {
     effectsObject->SetActive(false);
     root->_effectsManager = effectsObject->AddComponent<EffectsManager>();
     LoadTestEffects(root->_effectsManager.get(), {"Ploof", "Blorin_explode"});
+    root->_audioManager = engine::SceneObject::Create("Audio", rootObject->transform())->AddComponent<Tolvan::AudioManager>();
   }
 
   // A copy of the creature template standing at `feet`, its machine in the appearing state as

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "DataFixture.h"
+#include "engine/data/Instantiate.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -94,4 +99,64 @@ TEST_F(DataTest, EachEngineHasItsOwnDatabase) {
     EXPECT_NE(LoadTemplate("templates/Crate.json"), outer);
   }
   EXPECT_EQ(AssetDatabase::Get().Find("templates/Crate.json"), outer);
+}
+
+// Two templates in files of their own: "Outer" holds "Inner" as its mover's prefab, and Inner's
+// objects refer to each other.
+class UnloadTest : public DataTest {
+ protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    folder_ = std::filesystem::temp_directory_path() / ("unload-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    Write("Inner.json", R"({"kind": "Template", "version": 1, "root": {"name": "Inner",
+        "components": [{"type": "Mover", "fields": {"target": "@kid"}}],
+        "children": [{"id": "kid", "name": "Kid", "components": [{"type": "Mover", "fields": {"target": "@kid"}}]}]}})");
+    Write("Outer.json", R"({"kind": "Template", "version": 1, "root": {"name": "Outer",
+        "components": [{"type": "Mover", "fields": {"prefab": "asset:)" +
+                            Path("Inner.json") + R"("}}]}})");
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder_);
+    DataTest::TearDown();
+  }
+  std::string Path(const std::string& file) const { return (folder_ / file).string(); }
+  void Write(const std::string& file, const std::string& text) const { std::ofstream(folder_ / file) << text; }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(UnloadTest, AssetsNothingRefersToGoAndComeBackFromTheirFiles) {
+  auto& db = AssetDatabase::Get();
+  Ref<Table> made(static_cast<Table*>(db.Add("tables/made.json", std::make_unique<Table>())));
+  Template* outer = LoadTemplate(Path("Outer.json"));
+  ASSERT_NE(outer, nullptr);
+  ASSERT_NE(db.Find(Path("Inner.json")), nullptr);
+  made.reset();
+
+  // A Ref to an object inside a template keeps the template; the template keeps what it refers to.
+  Ref<SceneObject> outerRoot(outer->root());
+  EXPECT_EQ(db.UnloadUnusedAssets(), 0);
+  // A live copy refers to Inner as the template does, but not to Outer.
+  Ref<SceneObject> copy(Instantiate(outer->root()));
+  ASSERT_TRUE(copy);
+  outerRoot.reset();
+  EXPECT_EQ(db.UnloadUnusedAssets(), 1);
+  EXPECT_EQ(db.Find(Path("Outer.json")), nullptr);
+  auto* inner = static_cast<Template*>(db.Find(Path("Inner.json")));
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(copy->GetComponent<datatest::Mover>()->prefab.get(), inner->root());
+
+  // Inner's references among its own objects do not hold it; an asset added in code always stays.
+  Object::DestroyImmediate(copy.get());
+  EXPECT_EQ(db.UnloadUnusedAssets(), 1);
+  EXPECT_EQ(db.Find(Path("Inner.json")), nullptr);
+  EXPECT_NE(db.Find("tables/made.json"), nullptr);
+  EXPECT_EQ(db.unloadRequests(), 3);
+
+  Template* again = LoadTemplate(Path("Outer.json"));
+  ASSERT_NE(again, nullptr);
+  auto* reloadedInner = static_cast<Template*>(db.Find(Path("Inner.json")));
+  ASSERT_NE(reloadedInner, nullptr);
+  EXPECT_EQ(again->root()->GetComponent<datatest::Mover>()->prefab.get(), reloadedInner->root());
 }

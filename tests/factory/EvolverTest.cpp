@@ -136,7 +136,8 @@ TEST_F(GenomeAssets, AHandMadeLookIsBuiltLikeAnyOther) {
                                                     R"("], "type": 0, "bipParentType": 0, "hideEars": true,
       "compatibleWithType": [false, true, true], "world": 5, "tier": 1})");
   const std::string file = Write("custom.json", R"({"kind": "CustomBlorin", "_skin": {"age": 2, "shape": 2,
-      "family": 2, "subType": 5, "propDefs": ["asset:)" + hatFile + R"(", null, null]}})");
+      "family": 2, "subType": 5, "facePalette": "asset:looks/palettes/warm.json",
+      "propDefs": ["asset:)" + hatFile + R"(", null, null]}})");
   auto* custom = engine::AssetDatabase::Get().Load<CustomBlorin>(file);
   ASSERT_NE(custom, nullptr) << log.Text();
   const BlorinSkin& skin = custom->_skin;

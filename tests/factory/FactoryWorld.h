@@ -38,7 +38,8 @@ inline constexpr const char* kProceduralCreature = "templates/procedural_creatur
 // The root service object with the creature modules, as the boot scene carries it: the factory's
 // table names the procedural creature template for pups and adults of every shape and the three
 // behaviour types, and none for seeds; the look tables' maxima are 6 pup and 4 and 2 adult values
-// everywhere; the asset ids know one prop, "Props_Hat".
+// everywhere, and every look has the same body material, palette and face texture; the asset ids
+// know one prop, "Props_Hat".
 class FactoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,7 +60,9 @@ class FactoryTest : public ::testing::Test {
           {"id": "assetIds", "name": "SaveGameAssetProvider", "active": false, "components": [
              {"type": "SaveGameAssetProvider", "fields": {"saveGameAssetPacks": ["asset:props/Props.json"]}}]},
           {"id": "factory", "name": "BlorinsFactory", "active": false, "components": [
-             {"type": "BlorinsFactory", "fields": {"_pupProceduralTemplates": )" +
+             {"type": "BlorinsFactory", "fields": {"_faceMaterial": "asset:looks/materials/face.json",
+                 "_hornsMaterial": "asset:looks/materials/horns.json", "_armsMaterial": "asset:looks/materials/arms.json",
+                 "_pupProceduralTemplates": )" +
                               templates + R"(, "_adultProceduralTemplates": )" + templates + R"(}}]},
           {"id": "evolver", "name": "BlorinsEvolver", "active": false, "components": [
              {"type": "BlorinsEvolver", "fields": {"_blorinsProceduralConfigs": "asset:looks/Tables.json"}}]},
@@ -119,15 +122,22 @@ class FactoryTest : public ::testing::Test {
   // One config in every cell: 6 face meshes with 4 variants each on the primary sensor, 2 ears
   // with 2 variants each on the secondary sensor.
   void AddLookTables() {
-    auto entries = [](int count, int variants) {
+    auto entries = [](int count, int variants, const nlohmann::json& asset = nullptr) {
       nlohmann::json list = nlohmann::json::array();
-      for (int i = 0; i < count; ++i) list.push_back({{"_pup", nullptr}, {"_adults", std::vector<std::nullptr_t>(variants)}});
+      for (int i = 0; i < count; ++i)
+        list.push_back({{"_pup", asset}, {"_adults", std::vector<nlohmann::json>(std::size_t(variants), asset)}});
       return list;
+    };
+    auto group = [&entries](const char* asset) {
+      return nlohmann::json{{"_pupMutationSensor", 0}, {"_adultMutationSensor", 0}, {"_mutations", entries(6, 4, asset)}};
     };
     const nlohmann::json config = {
         {"kind", "ProceduralConfig"},
         {"_faceMeshMutations", {{"_pupMutationSensor", 0}, {"_adultMutationSensor", 0}, {"_mutations", entries(6, 4)}}},
-        {"_earsMutations", {{"_pupMutationSensor", 0}, {"_adultMutationSensor", 1}, {"_mutations", entries(2, 2)}}}};
+        {"_earsMutations", {{"_pupMutationSensor", 0}, {"_adultMutationSensor", 1}, {"_mutations", entries(2, 2)}}},
+        {"_bodyMaterialMutations", group("asset:looks/materials/body_light_0.json")},
+        {"_facePaletteMutations", group("asset:looks/palettes/warm.json")},
+        {"_faceTextureMutations", group("asset:looks/textures/face_round.json")}};
     AddDataAsset<ProceduralConfig>("looks/Config.json", config);
     const nlohmann::json row = {{"_light", "asset:looks/Config.json"},
                                 {"_temperature", "asset:looks/Config.json"},

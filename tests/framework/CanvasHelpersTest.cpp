@@ -12,12 +12,18 @@ using namespace engine;
 
 TEST(CanvasHelpers, ImageColourHalves) {
   Engine engine;
-  auto* image = SceneObject::Create("Image")->AddComponent<Image>();
+  auto* object = SceneObject::Create("Image");
+  object->AddComponent<RectTransform>();
+  auto* image = object->AddComponent<Image>();
   image->color = {0.1f, 0.2f, 0.3f, 0.4f};
+  // Drawn once with the old colour, the image is drawn again with each new one.
+  ASSERT_FALSE(image->mesh().colors.empty());
   Tolvan::ExtImage::SetAlpha(*image, 0.9f);
   EXPECT_EQ(image->color, glm::vec4(0.1f, 0.2f, 0.3f, 0.9f));
+  EXPECT_EQ(image->mesh().colors.front(), image->color);
   Tolvan::ExtImage::SetRGB(*image, 1, 0.5f, 0);
   EXPECT_EQ(image->color, glm::vec4(1, 0.5f, 0, 0.9f));
+  EXPECT_EQ(image->mesh().colors.front(), image->color);
 }
 
 TEST(CanvasHelpers, WorldToCanvasIsTheViewportPointOverTheParentRectangle) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,30 @@ TEST_F(DebugAidsTest, ColliderGizmosDrawInTheNormalPassWhenTheirKindIsOnElseWhen
   boxGizmo->OnDrawGizmosSelected();
   ASSERT_EQ(DebugLines::cubes().size(), 1u);
   EXPECT_EQ(DebugLines::cubes()[0].size, Vector3(2, 1, 1));
+}
+
+// The gizmo pass asks every gizmo of the loaded scenes, kept objects included, but not those on
+// inactive objects or switched off.
+TEST_F(DebugAidsTest, TheGizmoPassDrawsTheGizmosOfActiveObjects) {
+  GizmosCollider::drawFloor = true;
+  auto collider = [](const std::string& name, Vector3 at) {
+    auto* object = SceneObject::Create(name);
+    object->transform()->SetPosition(at);
+    object->AddComponent<BoxCollider>()->SetSize(Vector3(1, 1, 1));
+    object->AddComponent<GizmosCollider>();
+    return object;
+  };
+  collider("Floor", Vector3(1, 0, 0));
+  SceneManager::DontDestroyOnLoad(collider("Kept floor", Vector3(2, 0, 0)));
+  collider("Hidden floor", Vector3(3, 0, 0))->SetActive(false);
+  collider("Switched off", Vector3(4, 0, 0))->GetComponent<GizmosCollider>()->SetEnabled(false);
+  auto* parent = SceneObject::Create("Parent");
+  collider("Child floor", Vector3(5, 0, 0))->transform()->SetParent(parent->transform());
+  DebugLines::DrawGizmos();
+  std::vector<float> drawnAt;
+  for (const DebugCube& cube : DebugLines::cubes()) drawnAt.push_back(cube.center.x);
+  std::sort(drawnAt.begin(), drawnAt.end());
+  EXPECT_EQ(drawnAt, (std::vector<float>{1, 2, 5}));
 }
 
 TEST_F(DebugAidsTest, TheFrameRateCounterRemovesItselfByDefault) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+
 #include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 
 #include "engine/core/Core.h"
 #include "framework/core/LayerDebugger.h"
@@ -80,7 +83,9 @@ TEST_F(LayerDebuggerTest, AReportThatCannotBeWrittenIsToldAndPlayGoesOn) {
   debugger->path = (folder / "report-is-a-folder").string();
   std::filesystem::create_directories(debugger->path);
   engine.RunFrames(100);
-  EXPECT_TRUE(log.Contains("[LayerDebugger] Could not write the layer report"));
+  EXPECT_TRUE(log.Contains("[LayerDebugger] Could not write the layer report " + debugger->path + ": " +
+                           std::generic_category().message(EISDIR)))
+      << log.Text();
   EXPECT_TRUE(std::filesystem::is_directory(debugger->path));
 }
 

@@ -31,7 +31,10 @@ class TrafficLevel : public ContentLevelTest {
   }
   ~TrafficLevel() override { PlayingSubstate::onBlorinSpawnedEvent.RemoveKey(this); }
 
+  // The roster is drawn at random. The scenario below is the one a fresh random source draws, so
+  // the source starts fresh whatever tests ran before in this process.
   void Load() {
+    engine::Random::SetState({123456789u, 362436069u, 521288629u, 88675123u});
     Boot();
     ASSERT_TRUE(engine::SceneManager::LoadScene("Move_05"));
   }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "creatures/CharacterLookAtController.h"
+#include "genome/CharacterLookAtController.h"
 #include "engine/core/Core.h"
 #include "engine/math/VectorMath.h"
 #include "framework/core/LookAtTarget.h"

@@ -6,6 +6,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Application.h"
 #include "engine/core/Core.h"
+#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "framework/services/EffectsManager.h"
@@ -128,7 +129,7 @@ TEST_F(Shading, ARunStartedLateIsShorterAndANewRunReplacesTheCurrent) {
   longer.loopTime = 2.0f;
   controller->Shade(longer, 0.0f);
   EXPECT_FLOAT_EQ(controller->currConfig.loopTime, 2.0f);
-  EXPECT_FLOAT_EQ(controller->T, 0.0f);
+  EXPECT_FLOAT_EQ(controller->T, Time::deltaTime()) << "the first step runs at once";
   EXPECT_TRUE(body->enabled());
 }
 
@@ -183,15 +184,13 @@ TEST_F(Trail, FadeInGrowsItBackToItsOwnLength) {
   EXPECT_TRUE(renderer->enabled());
 }
 
-TEST(BlorinVoice, SoundsOnlyWhileNotMuted) {
+TEST(BlorinVoice, WithoutASoundPackNothingSounds) {
   Engine engine;
+  LogCapture capture;
   auto* fx = SceneObject::Create("Model")->AddComponent<BlorinFX>();
   fx->PlayBlorinSfx(BlorinSfxType::Dead, false);
-  fx->Mute(true);
-  fx->PlayBlorinSfx(BlorinSfxType::Smashed, false);
-  fx->Mute(false);
-  fx->PlayBlorinSfx(BlorinSfxType::DeadFall, false);
-  EXPECT_EQ(fx->launchedSfx(), (std::vector<BlorinSfxType>{BlorinSfxType::Dead, BlorinSfxType::DeadFall}));
+  EXPECT_TRUE(capture.Contains("Model has no sfx pack assigned."));
+  EXPECT_TRUE(fx->voicesPlayed().empty());
 }
 
 }  // namespace

@@ -173,6 +173,40 @@ TEST(Rasterizer, ParticlesShowAsColouredPoints) {
   EXPECT_TRUE(Near(view.target->GetPixel(2, 2), kBlue));
 }
 
+TEST(Rasterizer, AGridShadingMaterialDissolvesCellByCell) {
+  Engine engine;
+  View view = MakeView(160, 90, kBlue);
+  Box box = MakeBox("Shaded", {0, 0, 10}, {40, 40, 2}, kRed);
+  box.material->SetTextureScale("_GridTex", {16.0f, 9.0f});
+  box.material->SetColor("_ToColor", kGreen);
+  // Share of the box's pixels shown, and of those the colour at the middle.
+  auto shown = [&](float exit, float blend, float alpha) {
+    box.material->SetFloat("_ExitCurve", exit);
+    box.material->SetFloat("_ColorBlend", blend);
+    box.material->SetFloat("_Alpha", alpha);
+    view.camera->Render();
+    int n = 0;
+    for (int y = 0; y < 90; ++y)
+      for (int x = 0; x < 160; ++x) n += Near(view.target->GetPixel(x, y), kBlue) ? 0 : 1;
+    return float(n) / (160.0f * 90.0f);
+  };
+  EXPECT_FLOAT_EQ(shown(0.0f, 0.0f, 1.0f), 1.0f) << "no dissolve: the whole box";
+  EXPECT_TRUE(Near(view.target->GetPixel(80, 45), kRed));
+  EXPECT_FLOAT_EQ(shown(1.0f, 0.0f, 1.0f), 0.0f) << "fully dissolved";
+  const float half = shown(0.5f, 0.0f, 1.0f);
+  EXPECT_GT(half, 0.3f);
+  EXPECT_LT(half, 0.7f);
+  // Whole 10-pixel cells go: every pixel of a cell agrees with the cell's first one.
+  for (int y = 0; y < 90; ++y)
+    for (int x = 0; x < 160; ++x)
+      EXPECT_EQ(Near(view.target->GetPixel(x, y), kBlue), Near(view.target->GetPixel(x / 10 * 10, y / 10 * 10), kBlue))
+          << x << "," << y;
+  shown(0.0f, 1.0f, 1.0f);
+  EXPECT_TRUE(Near(view.target->GetPixel(80, 45), kGreen)) << "blended to the target colour";
+  shown(0.0f, 0.0f, 0.5f);
+  EXPECT_TRUE(Near(view.target->GetPixel(80, 45), {0.5f, 0.0f, 0.5f, 1.0f})) << "half opaque over the background";
+}
+
 TEST(ReadPixels, ThePictureEncodesAndDecodesAtItsSize) {
   Engine engine;
   View view = MakeView(96, 54, kBlue);

@@ -14,6 +14,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TrailRenderer.h"
+#include "framework/core/ExtTransform.h"
 #include "framework/core/PositionTracker.h"
 #include "framework/core/RotationTracker.h"
 #include "framework/services/AnimatorControllerWrapper.h"
@@ -265,7 +266,9 @@ TEST_F(LevelCreature, SeedCarriedInBothHandsFollowsTheHandsBone) {
   BlorinInGame* b = Release();
   ASSERT_NE(b, nullptr);
   ASSERT_TRUE(RunUntilWalking(b));
-  auto* bone = engine::SceneObject::Create("DLink Both Hands", b->animatorWrapper()->transform());
+  // The creature's model carries the bone.
+  engine::Transform* bone = Tolvan::ExtTransform::FindChildRecursively(b->transform(), "DLink Both Hands");
+  ASSERT_NE(bone, nullptr);
   engine::SceneObject* seedTemplate = SeedTemplate();
 
   b->CatchSceneObjectWithHands(seedTemplate);
@@ -273,8 +276,8 @@ TEST_F(LevelCreature, SeedCarriedInBothHandsFollowsTheHandsBone) {
   CatchedItem* seed = b->GetCatchedSeed();
   EXPECT_NE(seed->sceneObject(), seedTemplate);
   EXPECT_EQ(seed->transform()->parent(), b->transform());
-  EXPECT_EQ(seed->GetComponentInChildren<PositionTracker>(true)->_trackedTrans.get(), bone->transform());
-  EXPECT_EQ(seed->GetComponentInChildren<RotationTracker>(true)->_trackedTrans.get(), bone->transform());
+  EXPECT_EQ(seed->GetComponentInChildren<PositionTracker>(true)->_trackedTrans.get(), bone);
+  EXPECT_EQ(seed->GetComponentInChildren<RotationTracker>(true)->_trackedTrans.get(), bone);
   EXPECT_FALSE(b->HasPowerup());
   engine_.RunFrames(10);
   EXPECT_FLOAT_EQ(ArmsWeight(b), 1.0f);

@@ -14,6 +14,7 @@
 #include "creatures/WayPoint.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/SceneFiles.h"
+#include "genome/BlorinPalette.h"
 #include "genome/CustomBlorin.h"
 #include "genome/ProceduralBase.h"
 #include "level/LevelSpace.h"
@@ -29,6 +30,7 @@ namespace rostertest {
 using namespace Tolvan::Blorins::BlorinsWorld;
 using Tolvan::Blorins::BlorinAge;
 using Tolvan::Blorins::BlorinFamilySubType;
+using Tolvan::Blorins::BlorinPalette;
 using Tolvan::Blorins::BlorinShape;
 using Tolvan::Blorins::BlorinSkin;
 using Tolvan::Blorins::CustomBlorin;
@@ -95,6 +97,8 @@ class RosterTest : public leveltest::ContentLevelTest {
     custom->_skin.age = BlorinAge::Adult;
     custom->_skin.shape = shape;
     custom->_skin.subType = subType;
+    // Dressing needs a palette.
+    custom->_skin.facePalette = engine::AssetDatabase::Get().Load<BlorinPalette>("looks/palettes/warm.json");
     return static_cast<CustomBlorin*>(engine::AssetDatabase::Get().Add("roster/" + name + ".json", std::move(custom)));
   }
 

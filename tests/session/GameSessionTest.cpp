@@ -292,6 +292,24 @@ TEST_F(SessionTest, TheBestFromBeforeIsKeptForTheResultScreen) {
     ASSERT_EQ(saved->levelStatus.size(), 1u);
     EXPECT_EQ(saved->levelStatus[0].score, win.stored) << "total " << win.total;
   }
+  // The session adds up the capped totals of the levels it won.
+  EXPECT_EQ(session_->numLevelsWon, 4);
+  EXPECT_EQ(session_->worldScore, 500 + 300 + 9999 - 40);
+}
+
+// Choosing a world in the menus starts the count of levels won again; a loss adds nothing.
+TEST_F(SessionTest, TheLevelsWonAreCountedFromTheMenusChoice) {
+  PlayIn(move_, 0);
+  session_->score.blorins = 100;
+  session_->levelStatus = LevelResult::Completed;
+  session_->LevelFinished();
+  PlayIn(move_, 1);
+  session_->levelStatus = LevelResult::Failed;
+  session_->LevelFinished();
+  EXPECT_EQ(session_->numLevelsWon, 1);
+  EXPECT_EQ(session_->worldScore, 100);
+  session_->BlorinsSelected(move_, 0);
+  EXPECT_EQ(session_->numLevelsWon, 0);
 }
 
 TEST_F(SessionTest, AWonLevelUnlocksItsWorldInTheFile) {

@@ -1,11 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "SessionTestSupport.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/data/Reflector.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/services/AsyncUtils.h"
+#include "framework/services/AudioManager.h"
+#include "framework/services/Effect.h"
+#include "framework/services/EffectPack.h"
+#include "framework/services/EffectsManager.h"
+#include "framework/services/MainSystem.h"
 #include "input/InputManager.h"
 
 namespace session_test {
@@ -94,6 +107,31 @@ TEST_F(FaderTest, AFadeOutAndInRunsTheCallbackOnABlackScreen) {
   for (int i = 0; i < 60 && (alphaAtCallback < 0.0f || !fader_->isFadedIn()); ++i) engine_.Step();
   EXPECT_EQ(alphaAtCallback, 1.0f);
   EXPECT_TRUE(fader_->isFadedIn());
+}
+
+// Between the fades and the load of a change the state is Inactive: a fade with a callback is taken
+// there, and refused while a fade or the load runs.
+TEST_F(FaderTest, AFadeWithCallbackDuringAChangeIsTakenOnlyBetweenItsSteps) {
+  platform_->busy = true;
+  int calls = 0;
+  fader_->FadeToScene("Level_C", true);
+  fader_->FadeOutAndInWithCallback([&] { ++calls; }, false);
+  for (int i = 0; i < 100 && !fader_->isLoading(); ++i) engine_.Step();
+  ASSERT_TRUE(fader_->isLoading());
+  fader_->FadeOutAndInWithCallback([&] { ++calls; }, false);
+  engine_.RunFrames(60);
+  EXPECT_EQ(calls, 0);
+  platform_->busy = false;
+  for (int i = 0; i < 100 && !fader_->isWaitingForUserInput(); ++i) engine_.Step();
+  ASSERT_TRUE(fader_->isWaitingForUserInput());
+  EXPECT_EQ(fader_->state(), SceneFader::State::Inactive);
+  fader_->FadeOutAndInWithCallback([&] { ++calls; }, false);
+  engine_.RunFrames(60);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(fader_->isFadedIn());
+  fader_->StartFadeOut();
+  FinishSceneChange();
+  EXPECT_EQ(ActiveScene(), "Level_C");
 }
 
 TEST_F(FaderTest, TheOldSceneIsSwitchedOffWhileTheNewOneLoads) {
@@ -262,6 +300,298 @@ TEST_F(FaderTest, ASceneThatFailsToBuildBringsTheOldSceneBack) {
   fader_->FadeToScene("Level_A", false);
   FinishSceneChange();
   EXPECT_EQ(ActiveScene(), "Level_A");
+}
+
+// The fader beside the root service object's sound, effects and routine modules, the input
+// service and a loading screen; music and an effect sound play, and a persistent effect runs.
+class FaderWithServicesTest : public FaderTest {
+ protected:
+  FaderWithServicesTest() {
+    auto& assets = engine::AssetDatabase::Get();
+    auto mixer = std::make_unique<engine::AudioMixer>();
+    for (const char* g : {"Master", "Music0", "Music1", "Sfx"}) mixer->AddGroup(g);
+    for (const char* p : {"MasterPitch", "SfxVolume", "MusicVolume", "Music0Volume", "Music1Volume"})
+      mixer->ExposeParameter(p, 0.0f);
+    auto* mixerAsset = static_cast<engine::AudioMixer*>(assets.Add("audio/FaderMixer.json", std::move(mixer)));
+    song_ = static_cast<engine::AudioClip*>(
+        assets.Add("audio/FaderSong.json", engine::AudioClip::Tone("", 440.0f, 30.0f, 8000)));
+    auto* pop = static_cast<engine::AudioClip*>(
+        assets.Add("audio/FaderPop.json", engine::AudioClip::Tone("", 880.0f, 30.0f, 8000)));
+
+    auto* services = engine::SceneObject::Create("MainSystem");
+    services->SetActive(false);
+    auto* root = services->AddComponent<Tolvan::MainSystem>();
+    root->_asyncUtils = engine::SceneObject::Create("AsyncUtils", services->transform())->AddComponent<AsyncUtils>();
+    effects_ = engine::SceneObject::Create("EffectsManager", services->transform())->AddComponent<EffectsManager>();
+    root->_effectsManager = effects_;
+    auto* audioObject = engine::SceneObject::Create("AudioManager", services->transform());
+    audioObject->SetActive(false);
+    audio_ = audioObject->AddComponent<Tolvan::AudioManager>();
+    audio_->_mixer = mixerAsset;
+    audioObject->SetActive(true);
+    root->_audioManager = audio_;
+    services->SetActive(true);
+
+    auto* inputObject = engine::SceneObject::Create("Input");
+    inputObject->AddComponent<::Tolvan::DontDestroy>();
+    input_ = inputObject->AddComponent<::Tolvan::InputMapping::InputManager>();
+
+    const nlohmann::json data = {{"kind", "Template"}, {"version", 1}, {"root", {{"name", "Loading"}}}};
+    std::string error;
+    auto made = engine::Template::Load("templates/faderLoading.json", data, error);
+    EXPECT_TRUE(made) << error;
+    auto* loadingTemplate = static_cast<engine::Template*>(assets.Add("templates/faderLoading.json", std::move(made)));
+    auto* object = engine::SceneObject::Create("SceneFader with services");
+    object->AddComponent<::Tolvan::DontDestroy>();
+    object->SetActive(false);
+    fader_ = object->AddComponent<SceneFader>();
+    fader_->loadingTemplate = loadingTemplate;
+    object->SetActive(true);
+    fader_->AddOnSceneLoaded(this, [this](bool) { loadedEvent_ = true; });
+
+    auto* def = engine::SceneObject::Create("Sparkles");
+    def->SetActive(false);
+    auto* effect = def->AddComponent<Effect>();
+    effect->effectTemplate = def;
+    Tolvan::EffectPack pack;
+    pack.effectResources.push_back({def, 1});
+    effects_->LoadPack(&pack);
+    EffectsManager::TEffectContext context;
+    context.transform = engine::SceneObject::Create("Anchor")->transform();
+    EXPECT_NE(effects_->LaunchEffect("Sparkles", context), nullptr);
+
+    audio_->PlayMusic(song_, 0.0f, true, 0.0f, false);
+    audio_->PlaySfx(pop, true);
+    engine_.Step();
+  }
+  ~FaderWithServicesTest() override {
+    if (fader_) fader_->RemoveOnSceneLoaded(this);
+  }
+
+  bool SfxPlaying() const {
+    for (int i = 0; i < Tolvan::AudioManager::_kNumSfxChannels; ++i)
+      if (audio_->sfxChannel(i) && audio_->sfxChannel(i)->isPlaying()) return true;
+    return false;
+  }
+
+  // What can be seen of the change, one entry whenever something changed, in a fixed order
+  // within a frame (input last). Input switched off and on again inside one frame shows no change.
+  void Look(std::vector<std::string>& seen) {
+    const bool loadingOn = fader_->loading() && fader_->loading()->activeSelf();
+    const std::vector<std::pair<const char*, bool>> now = {
+        {"black", fader_->isFadedOut()},
+        {"clear", fader_->isFadedIn()},
+        {"sfx", SfxPlaying()},
+        {"music", audio_->AnyMusicIsBeingPlayed()},
+        {"loading screen", loadingOn},
+        {"loading", fader_->isLoading()},
+        {"loaded event", loadedEvent_},
+        {"effects", !effects_->launchedEffects().empty()},
+        {"in Level_A", ActiveScene() == "Level_A"},
+        {"input", input_->IsInputEnabled()},
+    };
+    for (const auto& [name, on] : now) {
+      auto& before = state_[name];
+      if (before == on) continue;
+      before = on;
+      seen.push_back(std::string(name) + (on ? " on" : " off"));
+    }
+  }
+
+  engine::AudioClip* song_ = nullptr;
+  Tolvan::AudioManager* audio_ = nullptr;
+  EffectsManager* effects_ = nullptr;
+  ::Tolvan::InputMapping::InputManager* input_ = nullptr;
+  bool loadedEvent_ = false;
+  std::map<std::string, bool> state_;
+};
+
+TEST_F(FaderWithServicesTest, AChangeRunsItsWholeOrderWithTheSound) {
+  // A clip read from its file that only the old scene plays, and one that a surviving object keeps.
+  auto* speaker = engine::SceneManager::GetActiveScene()->Find("Start root")->AddComponent<engine::AudioSource>();
+  speaker->SetClip(engine::AssetDatabase::Get().Load<engine::AudioClip>("audio/ButtonClick.json"));
+  auto* keeper = fader_->sceneObject()->AddComponent<engine::AudioSource>();
+  keeper->SetClip(engine::AssetDatabase::Get().Load<engine::AudioClip>("audio/LevelWin.json"));
+  ASSERT_NE(speaker->clip(), nullptr);
+  ASSERT_NE(keeper->clip(), nullptr);
+  std::vector<std::string> seen;
+  Look(seen);
+  EXPECT_EQ(seen, (std::vector<std::string>{"clear on", "sfx on", "music on", "effects on", "input on"}));
+  seen.clear();
+  const int gcBefore = engine::GarbageCollector::requests();
+  const int unloadsBefore = engine::AssetDatabase::Get().unloadRequests();
+  fader_->FadeToScene("Level_A", false);
+  Look(seen);
+  while (fader_->isChangingScene() && seen.size() < 200) {
+    engine_.Step();
+    Look(seen);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      // Effect sounds stop and input goes off at once; picture and music fade together,
+                      // and the change goes on once both are done.
+                      "sfx off", "input off", "clear off", "music off", "black on",
+                      // In that frame the old scene goes (input on and off again between the fades), the
+                      // loading screen shows and the picture comes back.
+                      "loading screen on", "black off", "clear on", "loading on", "input on",
+                      // Loaded: black again, the loading screen goes and persistent effects end.
+                      "loading off", "loaded event on", "input off", "clear off", "black on",
+                      "loading screen off", "effects off",
+                      // The new scene activates in that frame; the next the picture starts to fade in.
+                      "in Level_A on", "input on", "input off", "black off", "clear on", "input on"}));
+  EXPECT_EQ(ActiveScene(), "Level_A");
+  EXPECT_EQ(engine::GarbageCollector::requests() - gcBefore, 2);
+  EXPECT_EQ(engine::AssetDatabase::Get().unloadRequests() - unloadsBefore, 2) << "each collection pass asks";
+  EXPECT_TRUE(input_->IsInputEnabled());
+  // The old scene still stood, switched off, at both passes: what only it used goes with the next.
+  EXPECT_NE(engine::AssetDatabase::Get().Find("audio/ButtonClick.json"), nullptr);
+  fader_->FadeToScene("Level_B", false);
+  FinishSceneChange();
+  EXPECT_EQ(engine::AssetDatabase::Get().Find("audio/ButtonClick.json"), nullptr);
+  EXPECT_EQ(engine::AssetDatabase::Get().Find("audio/LevelWin.json"), keeper->clip());
+  EXPECT_NE(engine::AssetDatabase::Get().Find("audio/FaderSong.json"), nullptr) << "made in code: kept";
+}
+
+TEST_F(FaderWithServicesTest, TheChangeWaitsOnABlackScreenUntilTheMusicIsSilent) {
+  int blackAt = -1, startLoadAt = -1;
+  fader_->AddOnStartSceneLoad(&blackAt, [&](bool) { startLoadAt = int(engine::Time::frameCount()); });
+  fader_->FadeToScene("Level_A", false);
+  // Something gives the music back while the sound fades: it plays on until stopped.
+  engine_.Step();
+  audio_->musicChannel(1)->SetClip(song_);
+  audio_->musicChannel(1)->Play();
+  int stopAt = -1;
+  for (int i = 0; i < 60 && startLoadAt < 0; ++i) {
+    engine_.Step();
+    if (blackAt < 0 && fader_->isFadedOut()) blackAt = int(engine::Time::frameCount());
+    if (i == 30) {
+      audio_->musicChannel(1)->Stop();
+      stopAt = int(engine::Time::frameCount());
+    }
+  }
+  fader_->RemoveOnStartSceneLoad(&blackAt);
+  ASSERT_GT(blackAt, 0);
+  EXPECT_LT(blackAt, stopAt);
+  EXPECT_TRUE(fader_->isFadedOut()) << "still black while it waits";
+  // The loading screen comes right after the silence: the sound's routine hears it in the next
+  // frame, the change may look at that routine a frame later.
+  EXPECT_GT(startLoadAt, stopAt);
+  EXPECT_LE(startLoadAt, stopAt + 2);
+  FinishSceneChange();
+  EXPECT_EQ(ActiveScene(), "Level_A");
+}
+
+// With the music already silent the step ends when the picture's fade ends: the loading screen
+// shows in the frame the picture turns black.
+TEST_F(FaderWithServicesTest, SilentMusicDoesNotHoldTheChange) {
+  audio_->StopMusic(0.0f);
+  engine_.Step();
+  ASSERT_FALSE(audio_->AnyMusicIsBeingPlayed());
+  long blackAt = -1, startLoadAt = -1;
+  fader_->AddOnStartSceneLoad(&blackAt, [&](bool) { startLoadAt = engine::Time::frameCount(); });
+  fader_->FadeToScene("Level_A", false);
+  while (startLoadAt < 0 && fader_->isChangingScene()) {
+    engine_.Step();
+    if (blackAt < 0 && (fader_->isFadedOut() || startLoadAt > 0)) blackAt = engine::Time::frameCount();
+  }
+  fader_->RemoveOnStartSceneLoad(&blackAt);
+  EXPECT_EQ(startLoadAt, blackAt);
+  FinishSceneChange();
+  EXPECT_EQ(ActiveScene(), "Level_A");
+}
+
+TEST_F(FaderWithServicesTest, AFadeOutAndInRunsTheCallbackOnceOnBlackAndLeavesTheSoundAlone) {
+  std::vector<std::string> seen;
+  Look(seen);
+  seen.clear();
+  int calls = 0;
+  fader_->FadeOutAndInWithCallback([&] { seen.push_back(fader_->isFadedOut() ? "callback on black" : "callback"); ++calls; },
+                                   true);
+  // Refused while the fade runs.
+  engine_.Step();
+  fader_->FadeOutAndInWithCallback([&] { ++calls; }, true);
+  Look(seen);
+  for (int i = 0; i < 60; ++i) {
+    engine_.Step();
+    Look(seen);
+  }
+  EXPECT_EQ(calls, 1);
+  // The fade in starts in the frame the fade out ends, so input stays off between them.
+  EXPECT_EQ(seen, (std::vector<std::string>{"input off", "clear off", "callback on black", "black on", "black off",
+                                            "clear on", "input on"}));
+  EXPECT_TRUE(audio_->AnyMusicIsBeingPlayed());
+  EXPECT_FALSE(effects_->launchedEffects().empty());
+  // Without switching input.
+  seen.clear();
+  fader_->FadeOutAndInWithCallback([&] { ++calls; }, false);
+  for (int i = 0; i < 60; ++i) {
+    engine_.Step();
+    Look(seen);
+  }
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"clear off", "black on", "black off", "clear on"}));
+}
+
+TEST_F(FaderTest, TheOverlayImageCarriesTheAlphaAndCoversTheScreen) {
+  engine::Screen::SetResolution(800, 600);
+  auto* canvas = engine::SceneObject::Create("FadeCanvas");
+  canvas->AddComponent<engine::RectTransform>();
+  auto* overlayObject = engine::SceneObject::Create("FadeOverlay", canvas->transform());
+  overlayObject->AddComponent<engine::RectTransform>();
+  auto* overlay = overlayObject->AddComponent<engine::Image>();
+  overlay->color = glm::vec4(0.2f, 0.3f, 0.4f, 0.7f);
+  overlayObject->transform()->SetLocalPosition({5, 5, 0});
+  auto* object = engine::SceneObject::Create("SceneFader with overlay");
+  object->SetActive(false);
+  auto* fader = object->AddComponent<SceneFader>();
+  fader->_fadeOverlayImg = overlay;
+  object->SetActive(true);
+  EXPECT_EQ(overlay->color.a, 0.0f);
+  EXPECT_EQ(overlayObject->transform()->localPosition(), engine::Vector3(0.0f));
+  EXPECT_EQ(overlay->rectTransform()->sizeDelta(), glm::vec2(1200, 900));
+  engine::Screen::SetResolution(1000, 500);
+  engine_.Step();
+  EXPECT_EQ(overlay->rectTransform()->sizeDelta(), glm::vec2(1500, 750));
+  fader->StartRoutine(fader->CoFadeOut(0.25f, false));
+  for (int i = 0; i < 20; ++i) engine_.Step();
+  EXPECT_EQ(overlay->color, glm::vec4(0.2f, 0.3f, 0.4f, 1.0f));
+  EXPECT_TRUE(fader->isFadedOut());
+  // The background colour goes to the overlay's colour, not its alpha.
+  fader->SetBackGroundColor(glm::vec4(1.0f, 0.5f, 0.0f, 0.25f));
+  EXPECT_EQ(overlay->color, glm::vec4(1.0f, 0.5f, 0.0f, 1.0f));
+  engine::Screen::SetResolution(1280, 720);
+}
+
+TEST_F(FaderTest, TheBackgroundColourIsTheMainCamerasAndTheLoadingScreensCamerasIsSet) {
+  EXPECT_EQ(fader_->GetBackgroundColor(), glm::vec4(0, 0, 0, 1)) << "no main camera: black";
+  auto* mainObject = engine::SceneObject::Create("Main Camera");
+  mainObject->AddComponent<::Tolvan::DontDestroy>();
+  mainObject->SetTag("MainCamera");
+  auto* main = mainObject->AddComponent<engine::Camera>();
+  main->backgroundColor = glm::vec4(0.1f, 0.2f, 0.3f, 1.0f);
+  EXPECT_EQ(fader_->mainCamera(), main);
+  EXPECT_EQ(fader_->GetBackgroundColor(), main->backgroundColor);
+
+  const nlohmann::json data = {{"kind", "Template"},
+                               {"version", 1},
+                               {"root",
+                                {{"name", "Loading"},
+                                 {"children", {{{"name", "LoadingCamera"}, {"components", {{{"type", "Camera"}}}}}}}}}};
+  std::string error;
+  auto made = engine::Template::Load("templates/loadingWithCamera.json", data, error);
+  ASSERT_TRUE(made) << error;
+  auto* loadingTemplate =
+      static_cast<engine::Template*>(engine::AssetDatabase::Get().Add("templates/loadingWithCamera.json", std::move(made)));
+  auto* object = engine::SceneObject::Create("SceneFader with camera");
+  object->SetActive(false);
+  auto* fader = object->AddComponent<SceneFader>();
+  fader->loadingTemplate = loadingTemplate;
+  object->SetActive(true);
+  ASSERT_NE(fader->loading(), nullptr);
+  engine::Camera* loadingCamera = fader->loading()->GetComponentInChildren<engine::Camera>(true);
+  ASSERT_NE(loadingCamera, nullptr);
+  fader->SetBackGroundColor(glm::vec4(1, 0, 1, 1));
+  EXPECT_EQ(loadingCamera->backgroundColor, glm::vec4(1, 0, 1, 1));
+  EXPECT_EQ(main->backgroundColor, glm::vec4(0.1f, 0.2f, 0.3f, 1.0f));
 }
 
 TEST(ScenePathTest, IsANestedRecordInSceneData) {

@@ -52,7 +52,7 @@ TEST_P(DeathEntry, BuildsItsDeathAndFreezesTheBody) {
   if (e.stopIt) {
     EXPECT_EQ(c->rigidBody()->velocity(), Vector3(0.0f));
   }
-  EXPECT_EQ(fx()->launchedSfx(), e.cry);
+  EXPECT_EQ(fx()->voicesPlayed(), e.cry);
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, DeathEntry,
@@ -125,7 +125,7 @@ TEST_F(StatesTest, ASecondDeathIsIgnored) {
   c->OnDrawn(0.0f);
   EXPECT_EQ(m->currentState.get(), dying);
   EXPECT_EQ(static_cast<Dying*>(dying)->dyingConfig.animTriggerHash, HashBlorins::_hashFallingDead);
-  EXPECT_EQ(fx()->launchedSfx(), (std::vector<BlorinSfxType>{BlorinSfxType::DeadFall}));
+  EXPECT_EQ(fx()->voicesPlayed(), (std::vector<BlorinSfxType>{BlorinSfxType::DeadFall}));
   EXPECT_GT(SecondsUntil([&] { return !c->sceneObject()->activeSelf(); }, 4.0f), 2.0f);
 }
 

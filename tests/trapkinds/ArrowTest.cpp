@@ -25,10 +25,10 @@ constexpr const char* kArrowScene = R"({"version": 1, "objects": [
       {"name": "Entry", "position": [0, 0, -1], "components": [{"type": "WayPoint", "fields": {"_type": 7}}]},
       {"name": "Outer", "position": [0, 0, 0], "components": [
         {"type": "BoxCollider", "fields": {"size": [8, 2, 8], "isTrigger": true}},
-        {"id": "outer", "type": "CreatureTrigger"}]},
+        {"id": "outer", "type": "CharacterCountingTrigger"}]},
       {"name": "Inner", "position": [0, 0, 0], "components": [
         {"type": "BoxCollider", "fields": {"size": [1, 2, 1], "isTrigger": true}},
-        {"id": "inner", "type": "CreatureTrigger"}]}]}]})";
+        {"id": "inner", "type": "CharacterCountingTrigger"}]}]}]})";
 
 class ArrowTest : public ::testing::Test {
  protected:

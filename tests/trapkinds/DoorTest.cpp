@@ -21,7 +21,7 @@ std::string DoorScene(bool closed) {
                                                       "closed": )") +
          (closed ? "true" : "false") + R"(}},
         {"type": "BoxCollider", "fields": {"size": [2, 2, 2], "isTrigger": true}},
-        {"type": "CreatureTrigger"}],
+        {"type": "CharacterCountingTrigger"}],
        "children": [
         {"name": "Block", "position": [10, 5, 0], "components": [
           {"type": "Rigidbody", "fields": {"useGravity": false, "isKinematic": true}},

@@ -7,7 +7,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Reflector.h"
-#include "level/BlorinsLevel.h"
 #include "level/FinishingGameSubstate.h"
 #include "level/GameState.h"
 #include "level/GameSubstates.h"
@@ -143,7 +142,9 @@ void LevelControls::SetTrapColors(const DeviceConnection& deviceConnection, Play
 }
 
 bool LevelControls::MustProcessInput() {
-  LevelCommon* common = BlorinsLevel::Get()->levelCommon();
+  // The registry's own common services: asking the level singleton would make one in a scene
+  // that has none.
+  LevelCommon* common = _levelCommon.GetInParent(this);
   GameState* state = common ? common->gameState() : nullptr;
   const GameSubstates* substates = state ? state->gameSubstates() : nullptr;
   // Once the level has ended, a late tap or tilt must not move a trap.

@@ -56,8 +56,7 @@ class LevelControls : public engine::Behaviour {
   bool makePair = false;
 
  protected:
-  // False once the level is finishing, when only swipe and tilt-toggle records still pass. The
-  // level's substates are not known to the registry, so here it is always true.
+  // False once a finishing substate is current; then only swipe and tilt-toggle records pass.
   virtual bool MustProcessInput();
 
   // The controls handed to players, by index; records are routed through it.

@@ -1,9 +1,11 @@
 #include "traps/swipe/TrapArrow.h"
 
 #include "creatures/Character.h"
+#include "creatures/CharacterCountingTrigger.h"
 #include "creatures/CharacterState.h"
 #include "creatures/CharacterStates.h"
 #include "creatures/WayPoint.h"
+#include "engine/core/Time.h"
 #include "engine/data/Reflector.h"
 #include "engine/math/Rotation.h"
 #include "engine/math/VectorMath.h"
@@ -36,13 +38,13 @@ void TrapArrow::Awake() {
 void TrapArrow::OnEnable() {
   TrapSwipe::OnEnable();
   if (outerTrigger) {
-    outerTrigger->onObjectEnterEvent.Remove(this, &TrapArrow::OnCharacterEnterOuter);
-    outerTrigger->onObjectEnterEvent.Add(this, &TrapArrow::OnCharacterEnterOuter);
+    outerTrigger->onCharacterEnterEvent.Remove(this, &TrapArrow::OnCharacterEnterOuter);
+    outerTrigger->onCharacterEnterEvent.Add(this, &TrapArrow::OnCharacterEnterOuter);
   }
 }
 
 void TrapArrow::OnDisable() {
-  if (outerTrigger) outerTrigger->onObjectEnterEvent.Remove(this, &TrapArrow::OnCharacterEnterOuter);
+  if (outerTrigger) outerTrigger->onCharacterEnterEvent.Remove(this, &TrapArrow::OnCharacterEnterOuter);
   TrapSwipe::OnDisable();
 }
 
@@ -55,6 +57,13 @@ void TrapArrow::OnTapChanged(const MsgEvtTapChanged& data) {
 void TrapArrow::OnSwipeMoved(const MsgEvtSwipeMoved& data) {
   SetActiveDirection(data.direction);
   LaunchInputEffect();
+}
+
+void TrapArrow::LaunchInputEffect() {
+  const float now = engine::Time::time();
+  if (now - lastInputEffectTime < EFFECT_RETRIGGER_DELAY) return;
+  Trap::LaunchInputEffect(0, false);
+  lastInputEffectTime = now;
 }
 
 void TrapArrow::SetActiveDirection(int directionIndex) {
@@ -72,7 +81,7 @@ WayPoint* TrapArrow::GetActiveWaypoint() const {
 }
 
 void TrapArrow::OnCharacterEnterOuter(Character* character) {
-  if (!character || !innerTrigger || innerTrigger->GetObjectsCount() < 1) return;
+  if (!character || !innerTrigger || innerTrigger->GetCharactersCount() < 1) return;
   WayPoint* exit = GetActiveWaypoint();
   if (!midWaypoint || !exit) return;
   const engine::Vector3 leaving = engine::Normalize(midWaypoint->position() - exit->position());

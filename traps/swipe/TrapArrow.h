@@ -4,12 +4,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "framework/core/AreaObjectsCounter.h"
 #include "traps/swipe/TrapSwipe.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
 class Character;
+class CharacterCountingTrigger;
 class WayPoint;
 
 // A crossing on the walking path whose arrow sends the creatures that reach its arrow way point
@@ -23,6 +23,8 @@ class TrapArrow : public TrapSwipe {
   // A press steps to the next direction, after the fourth back to the first.
   void OnTapChanged(const MsgEvtTapChanged& data) override;
   void OnSwipeMoved(const MsgEvtSwipeMoved& data) override;
+  // Effect 0, unless it was launched less than EFFECT_RETRIGGER_DELAY ago.
+  void LaunchInputEffect() override;
   // Points the arrow at direction i's exit; a direction without an exit is ignored.
   void SetActiveDirection(int directionIndex) override;
 
@@ -31,6 +33,9 @@ class TrapArrow : public TrapSwipe {
 
   // The exits, by direction.
   std::vector<engine::Ref<WayPoint>> waypoints;
+
+  // Seconds of game time within which a second turn shows no second effect.
+  static constexpr float EFFECT_RETRIGGER_DELAY = 0.1f;
 
  protected:
   void Awake() override;
@@ -45,8 +50,10 @@ class TrapArrow : public TrapSwipe {
   // The way point in the middle of the crossing.
   engine::Ref<WayPoint> midWaypoint;
   // The creatures around and inside the crossing.
-  engine::Ref<AreaObjectsCounter<Character>> outerTrigger;
-  engine::Ref<AreaObjectsCounter<Character>> innerTrigger;
+  engine::Ref<CharacterCountingTrigger> outerTrigger;
+  engine::Ref<CharacterCountingTrigger> innerTrigger;
+  // Game time of the last input effect.
+  float lastInputEffectTime = 0.0f;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -51,7 +51,10 @@ void TrapLightBridge::SetLength(float length) {
   bridgeTransform->SetLocalScale(scale);
 }
 
-void TrapLightBridge::OnSwipeMoved(const MsgEvtSwipeMoved& data) { activeDirection = data.direction; }
+void TrapLightBridge::OnSwipeMoved(const MsgEvtSwipeMoved& data) {
+  activeDirection = data.direction;
+  Trap::LaunchInputEffect(0, false);
+}
 
 void TrapLightBridge::SetActiveDirection(int directionIndex) {
   activeDirection = directionIndex;

@@ -1,6 +1,6 @@
 #include "traps/toggle/TrapDoor.h"
 
-#include "creatures/Character.h"
+#include "creatures/CharacterCountingTrigger.h"
 #include "creatures/WayPoint.h"
 #include "engine/data/Reflector.h"
 
@@ -20,19 +20,19 @@ void TrapDoor::Awake() {
 
 void TrapDoor::OnEnable() {
   TrapToggle::OnEnable();
-  if (CreatureCounter* trigger = characterCountingTrigger()) {
-    trigger->onObjectCounterEnter.Remove(this, &TrapDoor::DoorMovement);
-    trigger->onObjectCounterExit.Remove(this, &TrapDoor::DoorMovement);
-    trigger->onObjectCounterEnter.Add(this, &TrapDoor::DoorMovement);
-    trigger->onObjectCounterExit.Add(this, &TrapDoor::DoorMovement);
+  if (CharacterCountingTrigger* trigger = characterCountingTrigger()) {
+    trigger->onCharacterCounterEnter.Remove(this, &TrapDoor::DoorMovement);
+    trigger->onCharacterCounterExit.Remove(this, &TrapDoor::DoorMovement);
+    trigger->onCharacterCounterEnter.Add(this, &TrapDoor::DoorMovement);
+    trigger->onCharacterCounterExit.Add(this, &TrapDoor::DoorMovement);
   }
   if (doorWaypoint) doorWaypoint->_active = !closed;
 }
 
 void TrapDoor::OnDisable() {
-  if (CreatureCounter* trigger = characterCountingTrigger()) {
-    trigger->onObjectCounterEnter.Remove(this, &TrapDoor::DoorMovement);
-    trigger->onObjectCounterExit.Remove(this, &TrapDoor::DoorMovement);
+  if (CharacterCountingTrigger* trigger = characterCountingTrigger()) {
+    trigger->onCharacterCounterEnter.Remove(this, &TrapDoor::DoorMovement);
+    trigger->onCharacterCounterExit.Remove(this, &TrapDoor::DoorMovement);
   }
   TrapToggle::OnDisable();
 }
@@ -44,10 +44,10 @@ void TrapDoor::OnTapChanged(const MsgEvtTapChanged& data) {
   LaunchInputEffect();
 }
 
-void TrapDoor::DoorMovement(CreatureCounter* characterCounter) {
+void TrapDoor::DoorMovement(CharacterCountingBase* characterCounter) {
   if (!closed)
     SetTarget(false);
-  else if (!characterCounter || characterCounter->GetObjectsCount() == 0)
+  else if (!characterCounter || characterCounter->GetCharactersCount() == 0)
     SetTarget(true);
 }
 

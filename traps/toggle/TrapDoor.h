@@ -1,12 +1,12 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "framework/core/AreaObjectsCounter.h"
 #include "framework/core/CompGetter.h"
 #include "traps/toggle/TrapToggle.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
-class Character;
+class CharacterCountingBase;
+class CharacterCountingTrigger;
 class WayPoint;
 
 // A door that closes only while nobody stands in its doorway and switches the way point through
@@ -30,14 +30,12 @@ class TrapDoor : public TrapToggle {
   void SetTarget(bool closed) override;
 
  private:
-  using CreatureCounter = AreaObjectsCounter<Character>;
-
   // Opens at once, or closes once the doorway is empty.
-  void DoorMovement(CreatureCounter* characterCounter);
+  void DoorMovement(CharacterCountingBase* characterCounter);
   // The creatures in the doorway: the counter on the door or below it.
-  CreatureCounter* characterCountingTrigger() { return _characterCountingTrigger.Get(this); }
+  CharacterCountingTrigger* characterCountingTrigger() { return _characterCountingTrigger.Get(this); }
 
-  Tolvan::CompGetter<CreatureCounter> _characterCountingTrigger;
+  Tolvan::CompGetter<CharacterCountingTrigger> _characterCountingTrigger;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

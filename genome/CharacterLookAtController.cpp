@@ -1,4 +1,4 @@
-#include "creatures/CharacterLookAtController.h"
+#include "genome/CharacterLookAtController.h"
 
 #include <algorithm>
 

@@ -1,0 +1,7 @@
+#include "engine/render/ParticleSystemRenderer.h"
+
+namespace engine {
+
+ENGINE_REGISTER(ParticleSystemRenderer)
+
+}  // namespace engine

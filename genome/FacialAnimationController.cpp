@@ -1,0 +1,42 @@
+#include "genome/FacialAnimationController.h"
+
+#include "engine/data/Reflector.h"
+#include "engine/math/Hash.h"
+#include "engine/render/Renderer.h"
+
+ENGINE_REGISTER(FacialAnimationController)
+
+void FacialAnimationController::ExpressionTexture::Reflect(engine::Reflector& r) {
+  r.Field("expressionName", &ExpressionTexture::expressionName);
+  r.Field("texture", &ExpressionTexture::texture);
+}
+
+void FacialAnimationController::Reflect(engine::Reflector& r) {
+  r.Field("face", &FacialAnimationController::face);
+  r.Field("expressionTextureDictionary", &FacialAnimationController::expressionTextureDictionary);
+}
+
+void FacialAnimationController::Start() {
+  engine::Behaviour::Start();
+  engine::SceneObject* f = face.get();
+  if (!f) return;
+  if (auto* renderer = f->GetComponent<engine::Renderer>()) faceMaterial_ = renderer->material();
+  animateTiledTexture_ = f->GetComponent<AnimatedMaterial>();
+}
+
+engine::Texture2D* FacialAnimationController::GetExpressionTexture(const std::string& expressionName) const {
+  const std::int32_t wanted = engine::StringToHash(expressionName);
+  for (const ExpressionTexture& entry : expressionTextureDictionary) {
+    if (!entry.texture) return nullptr;
+    if (engine::StringToHash(entry.expressionName) == wanted) return entry.texture.get();
+  }
+  return nullptr;
+}
+
+void FacialAnimationController::setExpression(const std::string& expressionName) {
+  engine::Texture2D* texture = GetExpressionTexture(expressionName);
+  engine::Material* material = faceMaterial_.get();
+  if (!texture || !material) return;
+  material->SetTexture("_MainTex", texture);
+  if (AnimatedMaterial* flipBook = animateTiledTexture_.get()) flipBook->Reset();
+}

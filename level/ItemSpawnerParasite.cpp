@@ -1,0 +1,7 @@
+#include "level/ItemSpawnerParasite.h"
+
+namespace Tolvan::Blorins::BlorinsWorld {
+
+ENGINE_REGISTER(ItemSpawnerParasite)
+
+}  // namespace Tolvan::Blorins::BlorinsWorld
