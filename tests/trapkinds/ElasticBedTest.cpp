@@ -16,18 +16,13 @@
 namespace trapkinds {
 namespace {
 
-constexpr const char* kController = R"({"kind": "AnimatorController", "name": "blorin",
-    "parameters": [{"name": "jump_high", "type": "Bool"}, {"name": "jump_medium", "type": "Bool"}],
-    "clips": [{"name": "idle", "length": 1.0, "loop": true}],
-    "layers": [{"name": "Base Layer", "stateMachine": {"default": "idle", "states": [{"name": "idle", "clip": "idle"}]}}]})";
-
 class ElasticBedTest : public trapfx::TrapFxRig {
  protected:
   // A bed at the origin whose 4 m volume reaches up to y = 1, with its surface below at y = -0.5,
   // its mark at y = -0.2, a low target ahead (+z, the default) and a high-jump one further on.
   void SetUp() override {
     TrapFxRig::SetUp();
-    controller = engine::AnimatorController::FromJson(nlohmann::json::parse(kController));
+    controller = engine::AnimatorController::FromJson(nlohmann::json::parse(kJumpController));
     bed = MakeTrap<TrapLauncherElasticBed>("Bed", 0, WidgetType::AccelBall,
                                            [this](TrapLauncherElasticBed* trap) {
                                              Build(trap);
