@@ -30,6 +30,7 @@
 #include "traps/base/Trap.h"
 #include "traps/base/TrapBehaviour.h"
 #include "traps/behaviours/DanceableTrapBehaviour.h"
+#include "traps/behaviours/ElevatorTrapBehaviour.h"
 #include "traps/spring/SpringWayPoint.h"
 #include "traps/swipe/TrapArrow.h"
 
@@ -263,6 +264,7 @@ void Character::OnEnterToPlatformType(PlatformType platformType, Platform* platf
   Trap* trap = dynamic_cast<Trap*>(platformObj);
   if (!trap) return;
   if (platformType == PlatformType::DanceablePlatform) AddTrapBehaviour<DanceableTrapBehaviour>(trap);
+  if (platformType == PlatformType::Elevator) AddTrapBehaviour<ElevatorTrapBehaviour>(trap);
 }
 
 template <class T>

@@ -20,13 +20,16 @@ struct TrapLevel {
   int creatures;
   // The input effects and their sounds the player's input launches, on top of the level's own.
   int inputEffects;
+  // The runner's line for the player's first input.
+  const char* input;
 };
 
 // The trap demo levels: each is lost when nobody plays it and won with its input script.
 const TrapLevel kLevels[] = {
-    {"Traps_01", 4, 1},
-    {"Traps_02", 4, 1},
-    {"Traps_03", 4, 1},
+    {"Traps_01", 4, 1, "tap on control 0"},
+    {"Traps_02", 4, 1, "tap on control 0"},
+    {"Traps_03", 4, 1, "tap on control 0"},
+    {"Traps_04", 4, 1, "spin on control 0"},
 };
 
 struct LevelRun {
@@ -86,7 +89,7 @@ TEST_P(TrapLevelsTest, LostWithoutThePlayerAndWonWithTheScript) {
 
   LevelRun played = Play(true);
   ASSERT_EQ(played.code, kExitOk) << played.out << played.err;
-  EXPECT_NE(played.out.find("tap on control 0"), std::string::npos) << played.out;
+  EXPECT_NE(played.out.find(level.input), std::string::npos) << played.out;
   EXPECT_EQ(played.Last().rfind("result: won rescued=" + all + "/" + all, 0), 0u) << played.out;
   // The tap launched the trap's input effect with its sound.
   int sfx = 0, effects = 0;

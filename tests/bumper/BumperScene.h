@@ -66,6 +66,13 @@ class BumperTest : public AirTest {
       bumper->reference = reference->transform();
       bumper->direction = reference->transform();
     }
+    // The firing shows input effect 1; this scene has no effects module, so it stays unseen.
+    bumper->_inputFxLaunchers.resize(2);
+    for (Trap::TrapInputFx& fx : bumper->_inputFxLaunchers) {
+      auto* effect = engine::SceneObject::Create("BumperFx", root->transform());
+      effect->SetActive(false);
+      fx._launcher = effect;
+    }
     bumper->initialSpeeds = {2.0f, 4.0f, 6.0f};
     bumper->virusDistances = {1.0f, 2.0f, 3.0f};
     root->SetActive(true);

@@ -14,17 +14,12 @@
 namespace trapkinds {
 namespace {
 
-constexpr const char* kController = R"({"kind": "AnimatorController", "name": "blorin",
-    "parameters": [{"name": "jump_high", "type": "Bool"}, {"name": "jump_medium", "type": "Bool"}],
-    "clips": [{"name": "idle", "length": 1.0, "loop": true}],
-    "layers": [{"name": "Base Layer", "stateMachine": {"default": "idle", "states": [{"name": "idle", "clip": "idle"}]}}]})";
-
 class LauncherTest : public ::testing::Test {
  protected:
   // A spring launcher at the origin holding creatures in a 4 m volume, with targets: low and high
   // ahead (+z), the highest to the right (+x), and a default ahead.
   void SetUp() override {
-    controller = engine::AnimatorController::FromJson(nlohmann::json::parse(kController));
+    controller = engine::AnimatorController::FromJson(nlohmann::json::parse(kJumpController));
     auto* root = engine::SceneObject::Create("Launcher");
     root->SetActive(false);
     launcher = root->AddComponent<TrapLauncherSpring>();

@@ -31,6 +31,12 @@ using namespace Tolvan::Blorins::BlorinsWorld;
 using engine::Quaternion;
 using engine::Vector3;
 
+// An animator with the two jump flags a launcher sets.
+inline constexpr const char* kJumpController = R"({"kind": "AnimatorController", "name": "blorin",
+    "parameters": [{"name": "jump_high", "type": "Bool"}, {"name": "jump_medium", "type": "Bool"}],
+    "clips": [{"name": "idle", "length": 1.0, "loop": true}],
+    "layers": [{"name": "Base Layer", "stateMachine": {"default": "idle", "states": [{"name": "idle", "clip": "idle"}]}}]})";
+
 // A behaviour state that writes down the events it receives and then handles them as the base does.
 class RecordingState : public CharacterState {
   ENGINE_TYPE(RecordingState, CharacterState)

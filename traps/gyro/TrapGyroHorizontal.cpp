@@ -42,6 +42,7 @@ engine::Vector3 TrapGyroHorizontal::velocity(Character* character) {
 }
 
 void TrapGyroHorizontal::OnAccelerometerTurned(const MsgEvtAccelGyroTurned& data) {
+  LaunchInputEffect(data.direction > 0 ? 0 : 1, false);
   if (trapBodyRotator) trapBodyRotator->Rotate(data.direction);
 }
 

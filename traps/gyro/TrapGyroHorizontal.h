@@ -22,7 +22,7 @@ class TrapGyroHorizontal : public Trap {
 
   // The combined traps' velocity plus this physics step of the circular motion.
   engine::Vector3 velocity(Character* character) override;
-  // One step in the record's direction.
+  // Effect 0 for a positive step, 1 otherwise, then one step in the record's direction.
   void OnAccelerometerTurned(const MsgEvtAccelGyroTurned& data) override;
 
   // The platform's rotating body, among its children.

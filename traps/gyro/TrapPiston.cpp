@@ -35,7 +35,13 @@ engine::Transform* TrapPiston::MakeEffectAnchor(const engine::Transform* piston)
 }
 
 void TrapPiston::OnAccelerometerTurned(const MsgEvtAccelGyroTurned& data) {
+  LaunchInputEffect();
   if (trapBodyRotator) trapBodyRotator->Rotate(data.direction);
+}
+
+void TrapPiston::LaunchInputEffect() {
+  if (!trapBodyRotator || trapBodyRotator->rotating) return;
+  Trap::LaunchInputEffect(trapBodyRotator->lastDirection > 0 ? 0 : 1, false);
 }
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

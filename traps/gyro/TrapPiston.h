@@ -13,8 +13,12 @@ class TrapPiston : public Trap {
 
   static void Reflect(engine::Reflector& r);
 
-  // One step in the record's direction.
+  // The step's effect, then one step in the record's direction.
   void OnAccelerometerTurned(const MsgEvtAccelGyroTurned& data) override;
+  // Nothing while the row still turns; otherwise effect 0 when the previous accepted step went
+  // positive, effect 1 when it did not.
+  void LaunchInputEffect() override;
+  using Trap::LaunchInputEffect;
 
   engine::Ref<engine::Rigidbody> body;
   // Radians per second.

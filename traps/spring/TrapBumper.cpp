@@ -60,24 +60,27 @@ void TrapBumper::OnSpringManipulated(const MsgEvtSpringManipulated& data) {
 void TrapBumper::Launch() {
   SpringPlatformManipulator* manipulator = springPlatformManipulator();
   CharacterCountingBase* mouth = characterCounting();
-  if (!manipulator || !mouth) return;
   const engine::Vector3 mouthPoint = referenceOrSelf()->position();
   Character* nearest = nullptr;
   float nearestDistance = 0.0f;
-  for (const auto& candidate : mouth->GetCharactersList()) {
-    if (!candidate) continue;
-    const float d = engine::Distance(candidate->transform()->position(), mouthPoint);
-    // On equal distances the later one wins.
-    if (!nearest || d <= nearestDistance) {
-      nearest = candidate;
-      nearestDistance = d;
+  if (mouth)
+    for (const auto& candidate : mouth->GetCharactersList()) {
+      if (!candidate) continue;
+      const float d = engine::Distance(candidate->transform()->position(), mouthPoint);
+      // On equal distances the later one wins.
+      if (!nearest || d <= nearestDistance) {
+        nearest = candidate;
+        nearestDistance = d;
+      }
     }
+  if (nearest && manipulator) {
+    if (useVirusMode && dynamic_cast<VirusLicker*>(nearest))
+      LaunchVirus(nearest, manipulator->compression);
+    else
+      LaunchBlorin(nearest, manipulator->compression);
   }
-  if (!nearest) return;
-  if (useVirusMode && dynamic_cast<VirusLicker*>(nearest))
-    LaunchVirus(nearest, manipulator->compression);
-  else
-    LaunchBlorin(nearest, manipulator->compression);
+  // The firing shows, whether or not anybody was in the mouth.
+  LaunchInputEffect(1, false);
 }
 
 void TrapBumper::LaunchBlorin(Character* character, float compression) {
