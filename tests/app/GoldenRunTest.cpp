@@ -80,7 +80,7 @@ const GoldenRun kRuns[] = {
     {"Rotating_01", "Rotating_01.txt", "583fa2edf5e3e27a11163db65f7ee67757668870e72aa6c7f16576f1690fdf9e", "dff0f8eba924264c9d5e77756c923d65b5c72d4a5e4934f60148ec9676f46ace"},
     {"Runner_01", "", "cd022b385ee7982aa7694b665adb637d113b2c4ddf343b2d7d7f27b2c4d42bd8", "b8abe1b01965ed06c2fdb2d7eb3148b3b246f193096adeaa342d194d0773db8d"},
     {"Traps_04", "", "ef10e600f4770b599a3df952e2a73ed57acd1ef9eafd383a46f36b570e469334", "fc454db00202f7652adfa5b2480bd96ea35198097621a3cad6529eeb58bec8fe"},
-    {"Traps_04", "Traps_04.txt", "acf35dd14083af636733ed0d74935ccc682e8c27eaedfe88670abfd5381eb6cb", "9799dccc94077cea2d03f337bdf4b0876ae517d180f7f7d806b1d0eb5f8ef6ae"},
+    {"Traps_04", "Traps_04.txt", "cde1ad904efa67db3dcb963769cd147a6589731eb1f565828a58c471786da4af", "9799dccc94077cea2d03f337bdf4b0876ae517d180f7f7d806b1d0eb5f8ef6ae"},
 };
 
 class GoldenRunTest : public testing::TestWithParam<GoldenRun> {};
