@@ -51,6 +51,12 @@ void SP_UI_ScreenLevelSelect::OnEnable() {
   RefreshButtons();
 }
 
+// The first enable can come before the buttons have woken and made their colour schemes.
+void SP_UI_ScreenLevelSelect::Start() {
+  Tolvan::UI::UI_ScreenBase::Start();
+  RefreshButtons();
+}
+
 void SP_UI_ScreenLevelSelect::RefreshButtons() {
   GameProgressionSinglePlayer* progression = GameProgressionSinglePlayer::Get();
   const World* world = worldServer ? worldServer->worldBase.get() : nullptr;

@@ -24,6 +24,7 @@ class SP_UI_ScreenLevelSelect : public Tolvan::UI::UI_ScreenBase {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void Start() override;
 
  private:
   void RefreshButtons();
