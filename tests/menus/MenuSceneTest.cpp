@@ -291,7 +291,7 @@ TEST_F(MenuSceneTest, AChosenLevelWaitsOnTheLoadingScreenForItsStartButton) {
   EXPECT_TRUE(startAnim->GetBool("Enabled"));
   engine_.RunFrames(30);
   EXPECT_TRUE(fader->isWaitingForUserInput());
-  Script("1 press SceneFader/Loading/StartButton\n");
+  Script("1 press SceneFader/Loading(Clone)/StartButton\n");
   for (int i = 0; i < 200 && fader->isChangingScene(); ++i) engine_.Step();
   EXPECT_EQ(SceneName(), "Move_01");
   EXPECT_FALSE(loading->activeSelf());
