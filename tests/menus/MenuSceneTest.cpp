@@ -164,6 +164,7 @@ TEST_F(MenuSceneTest, AFirstStartPassesTheIntroAndTheWelcomeToTheWorldSelect) {
 
 // Proximity of a card to the middle of the screen, d pixels being its reach.
 TEST(WorldCarousel, ProximityFallsLinearlyFromTheMiddle) {
+  engine::Engine engine;
   engine::Screen::SetResolution(1280, 720);
   struct Case {
     float x, d, expected;
