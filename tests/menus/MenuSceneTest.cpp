@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,8 @@ struct LevelCase {
   std::string states;
   std::vector<int> seeds;
 };
+
+void PrintTo(const LevelCase& c, std::ostream* out) { *out << c.name; }
 
 class LevelSelectTest : public MenuSceneTest, public ::testing::WithParamInterface<LevelCase> {};
 
