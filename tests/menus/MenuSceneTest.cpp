@@ -301,6 +301,19 @@ TEST_F(MenuSceneTest, AChosenLevelWaitsOnTheLoadingScreenForItsStartButton) {
   EXPECT_FALSE(loading->activeSelf());
   EXPECT_FALSE(startAnim->GetBool("Enabled"));
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+  // Back to the menu: a change without the wait shows neither hint nor start button, and the
+  // menu opens on the world's level select.
+  GameSession::Get()->GoToMenu();
+  for (int i = 0; i < 100 && !loading->activeSelf(); ++i) engine_.Step();
+  ASSERT_TRUE(loading->activeSelf());
+  engine_.RunFrames(2);
+  EXPECT_FALSE(loading->transform()->Find("Hint")->sceneObject()->activeSelf());
+  EXPECT_FALSE(startAnim->GetBool("Enabled"));
+  for (int i = 0; i < 200 && fader->isChangingScene(); ++i) engine_.Step();
+  EXPECT_EQ(SceneName(), "Menu");
+  engine_.RunFrames(2);
+  EXPECT_EQ(ActiveScreenName(), "Move");
 }
 
 }  // namespace
