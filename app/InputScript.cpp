@@ -38,8 +38,10 @@ bool ToFloat(const std::string& text, float& value) {
 // The centre of the UI element at the scene path, in screen pixels; logs and answers false
 // when the active scene has none there.
 bool ElementCentre(const std::string& path, glm::vec2& centre) {
+  // The active scene's element, else one of those kept across scene loads (the loading screen).
   engine::Scene* scene = engine::SceneManager::GetActiveScene();
   engine::SceneObject* object = scene ? scene->Find(path) : nullptr;
+  if (!object) object = engine::SceneManager::dontDestroyOnLoadScene()->Find(path);
   auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
   if (!rect) {
     engine::Debug::LogWarning("input script: no UI element at '" + path + "'; the press is skipped.");

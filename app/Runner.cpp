@@ -53,6 +53,8 @@
 #include "ui/controls/SP_UI_InGame_Control.h"
 #include "ui/controls/SP_UI_InGame_ControlSpeed.h"
 #include "ui/framework/UI_ButtonHandler.h"
+#include "ui/menus/SP_UI_GroupIntro_IntroScene.h"
+#include "ui/menus/SP_UI_Loading.h"
 
 namespace blorins {
 
@@ -784,6 +786,18 @@ void SendControlInput(const PlayerInput& input, long frame, engine::ScriptedInpu
   }
 }
 
+// Play goes from the boot straight into its level: the disclaimer does not lead on to the menu, and
+// with nobody at the loading screen the change does not hold the game's time for its start button.
+void SkipTheMenus() {
+  using Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI::SP_UI_GroupIntro_IntroScene;
+  using Tolvan::Blorins::BlorinsWorld::UI::SP_UI_Loading;
+  if (engine::Scene* scene = engine::SceneManager::GetActiveScene())
+    for (auto* disclaimer : scene->FindComponents<SP_UI_GroupIntro_IntroScene>(true)) disclaimer->SetEnabled(false);
+  const SceneFader* fader = SceneFader::instance.get();
+  if (engine::SceneObject* loading = fader ? fader->loading() : nullptr)
+    for (auto* screen : loading->GetComponentsInChildren<SP_UI_Loading>(true)) screen->SetEnabled(false);
+}
+
 }  // namespace
 
 int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
@@ -807,6 +821,7 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
     err << "error: the boot scene cannot be loaded: " << log.firstError() << "\n";
     return kExitBadInput;
   }
+  SkipTheMenus();
   // Warnings and errors of the level's build are shown; the rest of the log stays quiet.
   log.ShowInfo(false);
   for (int i = 0; i < kBootFrames; ++i) engine.Step();

@@ -386,6 +386,7 @@ Object* SceneReader::Resolve(const std::string& text, const std::string& field) 
     if (auto* templ = dynamic_cast<Template*>(asset)) {
       target = ref.id.empty() ? static_cast<Object*>(templ->root()) : templ->FindById(ref.id);
       if (!target) return Unresolved(field, "template " + Quoted(ref.path) + " has no id " + Quoted(ref.id));
+      if (ref.id.empty()) templateOfRoot_[target] = templ;
     } else {
       if (!ref.id.empty() || !ref.type.empty())
         return Unresolved(field, Quoted(text) + ": only templates have parts to name with '@' or '#'");
@@ -407,6 +408,11 @@ Object* SceneReader::Resolve(const std::string& text, const std::string& field) 
     target = component;
   }
   return target;
+}
+
+Object* SceneReader::StandIn(Object* resolved) {
+  auto it = templateOfRoot_.find(resolved);
+  return it == templateOfRoot_.end() ? nullptr : it->second.get();
 }
 
 void SceneReader::Commit(Scene& scene) {

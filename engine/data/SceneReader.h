@@ -35,6 +35,8 @@ class SceneReader : public ReferenceContext {
   // "@id" of this file, "asset:path" (templates: "asset:path@id"), either followed by "#Type" for
   // that component of the named object.
   Object* Resolve(const std::string& text, const std::string& field) override;
+  // A whole template named by "asset:path" also fills a field that holds the template itself.
+  Object* StandIn(Object* resolved) override;
   std::string Name(const Object*) override { return {}; }
 
  private:
@@ -57,6 +59,7 @@ class SceneReader : public ReferenceContext {
   Object* Unresolved(const std::string& field, const std::string& message);
 
   std::string file_;
+  std::map<const Object*, Ref<Object>> templateOfRoot_;
   Scene staging_;
   std::vector<Pending> pending_;
   std::map<std::string, Ref<Object>, std::less<>> ids_;
