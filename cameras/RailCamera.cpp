@@ -18,9 +18,6 @@
 #include "engine/render/Camera.h"
 #include "level/BlorinInGame.h"
 #include "level/BlorinsLevel.h"
-#include "level/GameState.h"
-#include "level/GameSubstates.h"
-#include "level/LevelCommon.h"
 #include "level/PlayingSubstate.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
@@ -86,10 +83,7 @@ void RailCamera::Update() {
 }
 
 int32_t RailCamera::BlorinsInGame() {
-  LevelCommon* common = NonPersistentSingleton<BlorinsLevel>::Get()->levelCommon();
-  GameState* state = common ? common->gameState() : nullptr;
-  GameSubstates* substates = state ? state->gameSubstates() : nullptr;
-  PlayingSubstate* playing = substates ? substates->playingSubstate() : nullptr;
+  PlayingSubstate* playing = NonPersistentSingleton<BlorinsLevel>::Get()->playingSubstate();
   return playing ? playing->GetBlorinsInGame() : 0;
 }
 

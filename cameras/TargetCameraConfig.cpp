@@ -10,9 +10,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
 #include "level/BlorinsLevel.h"
-#include "level/GameState.h"
-#include "level/GameSubstates.h"
-#include "level/LevelCommon.h"
 #include "level/PlayingSubstate.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
@@ -86,10 +83,7 @@ void TargetCameraConfig::Update() {
 }
 
 bool TargetCameraConfig::IsPlaying() {
-  LevelCommon* common = NonPersistentSingleton<BlorinsLevel>::Get()->levelCommon();
-  GameState* state = common ? common->gameState() : nullptr;
-  GameSubstates* substates = state ? state->gameSubstates() : nullptr;
-  PlayingSubstate* playing = substates ? substates->playingSubstate() : nullptr;
+  PlayingSubstate* playing = NonPersistentSingleton<BlorinsLevel>::Get()->playingSubstate();
   return playing && playing->isActiveAndEnabled();
 }
 

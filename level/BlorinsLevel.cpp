@@ -7,9 +7,12 @@
 #include "engine/core/SceneObject.h"
 #include "level/BlorinInGame.h"
 #include "level/GameSession.h"
+#include "level/GameState.h"
+#include "level/GameSubstates.h"
 #include "level/LevelCommon.h"
 #include "level/LevelConfig.h"
 #include "level/LevelSpace.h"
+#include "level/PlayingSubstate.h"
 #include "traps/base/PlayerColors.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
@@ -23,6 +26,13 @@ LevelConfig* BlorinsLevel::levelConfig() { return _levelConfig.Get(this); }
 LevelCommon* BlorinsLevel::levelCommon() { return _levelCommon.Get(this); }
 CameraConfig* BlorinsLevel::cameraConfig() { return _cameraConfig.Get(this); }
 LevelSpace* BlorinsLevel::levelSpace() { return _levelSpace.Get(this); }
+
+PlayingSubstate* BlorinsLevel::playingSubstate() {
+  LevelCommon* common = levelCommon();
+  GameState* state = common ? common->gameState() : nullptr;
+  GameSubstates* substates = state ? state->gameSubstates() : nullptr;
+  return substates ? substates->playingSubstate() : nullptr;
+}
 
 void BlorinsLevel::ClaimInstance() {
   NonPersistentSingleton<BlorinsLevel>::ClaimInstance();

@@ -18,6 +18,7 @@ class LevelCamera;
 class LevelCommon;
 class LevelConfig;
 class LevelSpace;
+class PlayingSubstate;
 
 // The level object: the one entry point through which the level reaches its configuration and
 // its common services.
@@ -39,6 +40,8 @@ class BlorinsLevel : public NonPersistentSingleton<BlorinsLevel> {
   LevelCommon* levelCommon();
   CameraConfig* cameraConfig();
   LevelSpace* levelSpace();
+  // The level's playing substate through its hub, or none while the level is not built.
+  PlayingSubstate* playingSubstate();
 
   void PrepareSceneToFinishLevel();
   // The content root's end steps.
