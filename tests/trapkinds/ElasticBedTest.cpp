@@ -5,6 +5,7 @@
 
 #include "TrapFxRig.h"
 #include "TrapKindsWorld.h"
+#include "creatures/CharacterCountingTrigger.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "framework/services/HashBlorins.h"
@@ -37,7 +38,7 @@ class ElasticBedTest : public trapfx::TrapFxRig {
   void Build(TrapLauncherElasticBed* trap) {
     auto* root = trap->sceneObject();
     MakeTriggerBox(root, {4, 2, 4});
-    trap->charaterCounting = root->AddComponent<CreatureTrigger>();
+    trap->charaterCounting = root->AddComponent<CharacterCountingTrigger>();
     auto* vertices = engine::SceneObject::Create("Vertices", root->transform())->transform();
     near = AddVertex("Near", {0, 0, 2}, 0.3f, vertices);
     far = AddVertex("Far", {0, 0.5f, 4}, 3.0f, vertices);

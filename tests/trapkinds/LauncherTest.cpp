@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "TrapKindsWorld.h"
+#include "creatures/CharacterCountingTrigger.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "framework/core/ExtRigidBody.h"
@@ -25,7 +26,7 @@ class LauncherTest : public ::testing::Test {
     launcher = root->AddComponent<TrapLauncherSpring>();
     launcher->K = 100.0f;
     MakeTriggerBox(root, {4, 2, 4});
-    launcher->charaterCounting = root->AddComponent<CreatureTrigger>();
+    launcher->charaterCounting = root->AddComponent<CharacterCountingTrigger>();
     auto* vertices = engine::SceneObject::Create("Vertices", root->transform())->transform();
     // A target's height is its offset above the launcher's plane.
     low = AddVertex("Low", {0, 0, 4}, 0.5f, vertices);

@@ -21,7 +21,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/core/RotationInterpolator.h"
-#include "framework/core/TriggerAreaObjectsCounter.h"
 #include "framework/services/AnimatorControllerWrapper.h"
 #include "genome/CharacterFX.h"
 
@@ -72,11 +71,6 @@ class RecordingState : public CharacterState {
   std::vector<std::string> calls;
   std::vector<Jump> jumps;
   std::vector<JumpTo> jumpTos;
-};
-
-// The creatures inside a trigger volume, for the traps that watch one.
-class CreatureTrigger : public TriggerAreaObjectsCounter<Character> {
-  ENGINE_TYPE(CreatureTrigger, TriggerAreaObjectsCounter<Character>)
 };
 
 // Makes `json` the active scene, as a level file would be loaded.

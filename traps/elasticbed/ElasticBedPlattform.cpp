@@ -1,6 +1,7 @@
 #include "traps/elasticbed/ElasticBedPlattform.h"
 
 #include "creatures/Character.h"
+#include "creatures/CharacterCountingTrigger.h"
 #include "engine/data/Reflector.h"
 #include "engine/physics/Rigidbody.h"
 #include "level/BlorinInGame.h"
@@ -19,17 +20,17 @@ void ElasticBedPlattform::Start() {
   engine::Behaviour::Start();
   PlayingSubstate::onBlorinDeadEvent.Add(this, &ElasticBedPlattform::OnBlorinDead);
   subscribedVolume_ = elasticBedTrap ? elasticBedTrap->charaterCounting.get() : nullptr;
-  if (AreaObjectsCounter<Character>* volume = subscribedVolume_.get()) {
-    volume->onObjectEnterEvent.Add(this, &ElasticBedPlattform::OnCharacterEnter);
-    volume->onObjectExitEvent.Add(this, &ElasticBedPlattform::RemoveCharacter);
+  if (CharacterCountingTrigger* volume = subscribedVolume_.get()) {
+    volume->onCharacterEnterEvent.Add(this, &ElasticBedPlattform::OnCharacterEnter);
+    volume->onCharacterExitEvent.Add(this, &ElasticBedPlattform::RemoveCharacter);
   }
 }
 
 void ElasticBedPlattform::OnDestroy() {
   PlayingSubstate::onBlorinDeadEvent.Remove(this, &ElasticBedPlattform::OnBlorinDead);
-  if (AreaObjectsCounter<Character>* volume = subscribedVolume_.get()) {
-    volume->onObjectEnterEvent.Remove(this, &ElasticBedPlattform::OnCharacterEnter);
-    volume->onObjectExitEvent.Remove(this, &ElasticBedPlattform::RemoveCharacter);
+  if (CharacterCountingTrigger* volume = subscribedVolume_.get()) {
+    volume->onCharacterEnterEvent.Remove(this, &ElasticBedPlattform::OnCharacterEnter);
+    volume->onCharacterExitEvent.Remove(this, &ElasticBedPlattform::RemoveCharacter);
   }
   engine::Behaviour::OnDestroy();
 }

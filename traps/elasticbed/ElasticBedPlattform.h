@@ -4,7 +4,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "framework/core/AreaObjectsCounter.h"
 #include "traps/elasticbed/ElasticBedInitialCharacterData.h"
 
 namespace engine {
@@ -15,6 +14,7 @@ namespace Tolvan::Blorins::BlorinsWorld {
 
 class BlorinInGame;
 class Character;
+class CharacterCountingTrigger;
 class TrapLauncherElasticBed;
 
 // Records how each creature arrived on the bed, from its entry into the bed's volume until it is
@@ -45,7 +45,7 @@ class ElasticBedPlattform : public engine::Behaviour {
  private:
   void OnBlorinDead(BlorinInGame* blorin);
   // The volume subscribed to, kept so the subscription can be removed from it.
-  engine::Ref<AreaObjectsCounter<Character>> subscribedVolume_;
+  engine::Ref<CharacterCountingTrigger> subscribedVolume_;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

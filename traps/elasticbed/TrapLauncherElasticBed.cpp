@@ -4,6 +4,7 @@
 #include <map>
 
 #include "creatures/Character.h"
+#include "creatures/CharacterCountingTrigger.h"
 #include "creatures/CharacterState.h"
 #include "creatures/PathFinder.h"
 #include "engine/core/Debug.h"
@@ -55,7 +56,7 @@ void TrapLauncherElasticBed::LaunchInputEffect() {
 
 void TrapLauncherElasticBed::Update() {
   TrapLauncher::Update();
-  if (!charaterCounting || charaterCounting->GetObjectsCount() == 0 || !baseBody || !autoLaunchLimitTransform)
+  if (!charaterCounting || charaterCounting->GetCharactersCount() == 0 || !baseBody || !autoLaunchLimitTransform)
     return;
   const engine::Vector3 up = engine::Vec3::up;
   if (engine::Dot(baseBody->velocity(), up) <= 0.0f) return;

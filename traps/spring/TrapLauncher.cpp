@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "creatures/Character.h"
+#include "creatures/CharacterCountingTrigger.h"
 #include "creatures/CharacterState.h"
 #include "creatures/CharacterStates.h"
 #include "creatures/PathFinder.h"
@@ -85,7 +86,7 @@ void TrapLauncher::Launch() {
   if (_normalizedCompression < minCompression || !charaterCounting) return;
   const float compression = engine::Clamp01(_normalizedCompression);
   // The throws may change who is counted.
-  const std::vector<engine::Ref<Character>> onLauncher = charaterCounting->GetObjectsList();
+  const std::vector<engine::Ref<Character>> onLauncher = charaterCounting->GetCharactersList();
   for (const auto& character : onLauncher)
     if (character) Throw(character, compression);
 }

@@ -3,11 +3,12 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "framework/core/AreaObjectsCounter.h"
 #include "traps/base/Trap.h"
 #include "traps/spring/LauncherVertex.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
+
+class CharacterCountingTrigger;
 
 // The base of the traps that throw every creature standing on them in a ballistic arc to a
 // landing target ahead in its walking direction, as high as the compression allows.
@@ -36,7 +37,7 @@ class TrapLauncher : public Trap {
   // The greatest offset among the targets, at least 0.
   float highestVertexHight = 0.0f;
   // The creatures on the launcher.
-  engine::Ref<AreaObjectsCounter<Character>> charaterCounting;
+  engine::Ref<CharacterCountingTrigger> charaterCounting;
 
  protected:
   // Collects the targets below vertexTransforms.
