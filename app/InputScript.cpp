@@ -228,6 +228,7 @@ std::optional<InputScript> InputScript::Load(const std::string& path, int screen
     } else if (kind == "shake") {
       if (!line.Arity(2, 2, "FRAME shake")) return bad();
       source.At(frame, [](engine::InputState& s) { s.Shake(); });
+      script.shakes_.push_back(frame);
     } else if (kind == "key") {
       long code = 0;
       if (!line.Arity(4, 4, "FRAME key CODE down|up") || !line.Whole(2, code, 1, engine::KeyCode::kLast, "CODE"))

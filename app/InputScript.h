@@ -22,7 +22,7 @@ namespace blorins {
 //                               (which may hold spaces), up in the next frame
 //   drag PATH DX DY FRAMES      from the element's centre, DX DY pixels over FRAMES frames, then up
 //   tilt X Y Z                  the device's resting acceleration, in g
-//   shake                       a few frames of sideways jolts
+//   shake                       a shake: a few frames of jolts
 //   key CODE down|up            a key or pad button by the engine's key code
 //   axis NAME VALUE             a named input axis
 class InputScript {
@@ -54,6 +54,8 @@ class InputScript {
   const std::vector<Tap>& taps() const { return taps_; }
   const std::vector<Swipe>& swipes() const { return swipes_; }
   const std::vector<Spin>& spins() const { return spins_; }
+  // The frames of the device's shakes.
+  const std::vector<long>& shakes() const { return shakes_; }
   // Feeds the device from the engine's next frame on; `frameOffset` is the engine frame that
   // counts as the script's frame 0.
   void Install(engine::Engine& engine, long frameOffset) const;
@@ -66,6 +68,7 @@ class InputScript {
   std::vector<Tap> taps_;
   std::vector<Swipe> swipes_;
   std::vector<Spin> spins_;
+  std::vector<long> shakes_;
 };
 
 // "WxH" with both at least 1; false when the text is not that.

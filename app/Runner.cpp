@@ -129,7 +129,7 @@ void PrintHelp(std::ostream& out) {
          "                                               let go at F+1\n"
          "                   F drag PATH DX DY FRAMES    from its centre, DX DY pixels over FRAMES frames\n"
          "                   F tilt X Y Z                the device's acceleration, in g\n"
-         "                   F shake                     a few frames of sideways jolts\n"
+         "                   F shake                     a shake: a few frames of jolts\n"
          "                   F key CODE down|up          a key or pad button by key code\n"
          "                   F axis NAME VALUE           a named input axis\n"
          "                 a bad line stops the run before it starts, with FILE:LINE: and exit code 2\n"
@@ -681,6 +681,7 @@ struct PlayerInput {
   std::vector<RunnerOptions::Tap> taps;
   std::vector<InputScript::Swipe> swipes;
   std::vector<InputScript::Spin> spins;
+  std::vector<long> shakes;
 };
 
 // The level's control registry when it holds `control`; otherwise none, with a warning when the
@@ -784,6 +785,9 @@ void SendControlInput(const PlayerInput& input, long frame, engine::ScriptedInpu
     fingers.At(frame + spin.frames, [=](engine::InputState& s) { s.TouchUp(finger, at); });
     reporter.Note("spin on control " + std::to_string(spin.control));
   }
+  // The script shakes the device itself; the line tells when.
+  for (long shake : input.shakes)
+    if (shake == frame) reporter.Note("shake of the device");
 }
 
 // Play goes from the boot straight into its level: the disclaimer does not lead on to the menu, and
@@ -843,6 +847,7 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
   for (const InputScript::Tap& tap : script->taps()) input.taps.push_back({tap.frame, tap.control});
   input.swipes = script->swipes();
   input.spins = script->spins();
+  input.shakes = script->shakes();
   script->Install(engine, engine.time().frameCount);
   GameSession::Get()->BlorinsSelected(world, levelIdx);
   const long frames = options.frames.value_or(kDefaultPlayFrames);

@@ -14,6 +14,11 @@ constexpr double kMultiTapSeconds = 0.5;
 constexpr float kMultiTapPixels = 40.0f;
 constexpr int kShakeFrames = 6;
 constexpr float kShakeJolt = 3.0f;
+// A hand that shakes the device also jerks its top down: each jolt swings the acceleration away
+// from up by about 40 degrees, the quick tilt that a shake widget measures.
+constexpr float kShakeDip = 3.0f;
+
+glm::vec3 Jolt(float side) { return glm::vec3(side, -kShakeDip, 0.0f); }
 }  // namespace
 
 InputState& InputState::Current() { return Engine::Current().OwnedModule<InputState>(); }
@@ -36,7 +41,7 @@ void InputState::Input() {
   if (shakeFrames_ > 0) {
     --shakeFrames_;
     const float side = shakeFrames_ % 2 == 0 ? kShakeJolt : -kShakeJolt;
-    acceleration_ = shakeFrames_ == 0 ? restingAcceleration_ : restingAcceleration_ + glm::vec3(side, 0.0f, 0.0f);
+    acceleration_ = shakeFrames_ == 0 ? restingAcceleration_ : restingAcceleration_ + Jolt(side);
   }
   if (source_) source_->Feed(Time::frameCount(), *this);
 }
@@ -161,7 +166,7 @@ void InputState::SetAcceleration(glm::vec3 acceleration) {
 
 void InputState::Shake() {
   shakeFrames_ = kShakeFrames;
-  acceleration_ = restingAcceleration_ + glm::vec3(kShakeJolt, 0.0f, 0.0f);
+  acceleration_ = restingAcceleration_ + Jolt(kShakeJolt);
 }
 
 void ScriptedInput::Feed(long frame, InputState& state) {

@@ -45,7 +45,7 @@ class InputState : public EngineModule {
   bool SetAxis(const std::string& name, float value);
   // Tilt: the acceleration the device rests at, in g.
   void SetAcceleration(glm::vec3 acceleration);
-  // A few frames of strong sideways jolts, then back to the resting tilt.
+  // A few frames of strong jolts, sideways both ways and down, then back to the resting tilt.
   void Shake();
   void SetGyroAttitude(glm::quat attitude) { gyroAttitude_ = attitude; }
   void SetGyroSupported(bool supported) { gyroSupported_ = supported; }

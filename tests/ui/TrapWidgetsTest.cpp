@@ -434,6 +434,19 @@ TEST_F(TrapWidgetsTest, TheShakeWidgetSendsOnAQuickTiltOnly) {
   EXPECT_EQ(traps_[0]->shakes[0].seqNumber, 1);
 }
 
+TEST_F(TrapWidgetsTest, AShakeOfTheDeviceSendsOneRecordPerShake) {
+  Build({WidgetType::AccelBall});
+  // Lying flat, the window fills; then a shake, and another once the window has filled again.
+  engine_.RunFrames(30);
+  script_->At(engine::Time::frameCount() + 1, [](engine::InputState& s) { s.Shake(); });
+  engine_.RunFrames(30);
+  ASSERT_EQ(traps_[0]->shakes.size(), 1u);
+  EXPECT_GT(traps_[0]->shakes[0].angularVelocityAverage, 1.0f);
+  script_->At(engine::Time::frameCount() + 1, [](engine::InputState& s) { s.Shake(); });
+  engine_.RunFrames(30);
+  EXPECT_EQ(traps_[0]->shakes.size(), 2u);
+}
+
 TEST_F(TrapWidgetsTest, PauseHidesThePanelsAndShowsTheLevelNumberUntilResumed) {
   Build({WidgetType::Tap});
   auto* scaler = ::Tolvan::NonPersistentSingleton<::Tolvan::TimeScaler>::Get();
