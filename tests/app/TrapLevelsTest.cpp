@@ -30,6 +30,10 @@ const TrapLevel kLevels[] = {
     {"Traps_02", 4, 1, "tap on control 0"},
     {"Traps_03", 4, 1, "tap on control 0"},
     {"Traps_04", 4, 1, "spin on control 0"},
+    {"Traps_05", 4, 1, "tap on control 0"},
+    {"Traps_06", 4, 1, "shake of the device"},
+    {"Traps_07", 4, 1, "swipe on control 0 to 1"},
+    {"Traps_08", 4, 1, "spin on control 0"},
 };
 
 struct LevelRun {
