@@ -18,7 +18,7 @@ namespace {
 // The rotating-trap demo levels: each is lost when nobody plays it and won with its input script,
 // which drives the trap through its widget (the rotary dial, the shake) or, for the tilt rotator
 // that no widget drives, its development key.
-const char* const kLevels[] = {"Traps_10", "Traps_11", "Traps_12"};
+const char* const kLevels[] = {"Traps_09", "Traps_10", "Traps_11"};
 
 class RotatingTrapLevelsTest : public testing::TestWithParam<const char*> {
  protected:
@@ -78,7 +78,7 @@ TEST_P(TiltRotatorLevelTest, OnlyKeyOOpensTheGate) {
             0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(TiltRotator, TiltRotatorLevelTest, testing::Values("Traps_12"),
+INSTANTIATE_TEST_SUITE_P(TiltRotator, TiltRotatorLevelTest, testing::Values("Traps_11"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
