@@ -96,6 +96,8 @@ void SeedsUI::InstantiateSeedTemplates() {
   LevelCamera* levelCamera = cameras ? cameras->levelCamera() : nullptr;
   ParticlesCamera* particles = levelCamera ? levelCamera->cameraParticles.get() : nullptr;
   engine::Transform* holder = particles ? particles->seedsParent.get() : nullptr;
+  // A level without seeds has no seed manager, and no models to show.
+  if (!manager) return;
   if (!seedTemplate || !holder) {
     engine::Debug::LogWarning(std::string("SeedsUI: no seed models: the level has no ") +
                               (!seedTemplate ? "HUD seed template" : "seed holder under its level camera"));
