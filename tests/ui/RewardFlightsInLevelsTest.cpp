@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -15,6 +16,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/core/Debug.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "level/PlayingSubstate.h"
@@ -182,6 +185,62 @@ TEST_F(SeedSlots, EachRescuedSeedPopsUpOnItsSlotOnceItsFlightIsOver) {
     EXPECT_NEAR(seen.z, SeedsUI::kSeedsPosAdjuster, 0.01f);
     end.reset();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeedSlots, TheBestSeedScoreMarksThatManySlotBackgrounds) {
+  Load("Items_01");
+  SeedsUI* slots = Find<UI_GameState>()->seedsUI();
+  ASSERT_NE(slots, nullptr);
+  auto mark = std::make_unique<engine::Texture2D>(1, 1);
+  slots->scoredSeedSprite = mark.get();
+  struct Case {
+    int best;
+    int marked;
+  };
+  for (const Case& c : {Case{0, 0}, Case{2, 2}, Case{3, 3}, Case{7, 3}, Case{-1, 0}}) {
+    for (auto& background : slots->seedsBackground) background->sprite = nullptr;
+    slots->SetBestScoreSprites(c.best);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(slots->seedsBackground[size_t(i)]->sprite.get() == mark.get(), i < c.marked) << "best " << c.best << " slot " << i;
+  }
+}
+
+TEST_F(SeedSlots, TheCounterStandsInForTheSlotsAndCountsEverySeedOnTheLastModel) {
+  Load("Items_01");
+  SeedsUI* slots = Find<UI_GameState>()->seedsUI();
+  ASSERT_NE(slots, nullptr);
+  slots->ResetSeedCounter(true, 0);
+  EXPECT_TRUE(slots->seedCounter->sceneObject()->activeSelf());
+  EXPECT_EQ(slots->seedCounter->text(), "") << "no number for no seeds";
+  ASSERT_NE(slots->seedCounterChild, nullptr) << "the shadow copy on the counter's first child";
+  for (auto& background : slots->seedsBackground) EXPECT_FALSE(background->sceneObject()->activeSelf());
+  slots->OnLevelStarted();
+  EXPECT_TRUE(slots->seeds[2]->activeSelf()) << "the model beside the counter";
+
+  int rescued = 0;
+  PlayingSubstate::onSeedRescuedEvent.Add(this, [&](int32_t n) { rescued = n; });
+  ASSERT_TRUE(RunUntil([&] { return rescued == 2; }, 150.0f));
+  ASSERT_TRUE(RunUntil([&] { return slots->seedCounter->text() == "2"; }, SeedsUI::DELAY_APPEAR + 0.1f));
+  EXPECT_EQ(slots->seedCounterChild->text(), "2");
+  EXPECT_FALSE(slots->seeds[0]->activeSelf()) << "every seed shows on the last model";
+  EXPECT_FALSE(slots->seeds[1]->activeSelf());
+  EXPECT_TRUE(slots->seeds[2]->activeSelf());
+}
+
+TEST_F(SeedSlots, ADisplayWithoutItsCounterSaysSoAndKeepsItsSlots) {
+  Load("Items_01");
+  SeedsUI* slots = Find<UI_GameState>()->seedsUI();
+  ASSERT_NE(slots, nullptr);
+  slots->seedCounter = nullptr;
+  engine::LogCapture log;
+  slots->ResetSeedCounter(true, 3);
+  EXPECT_EQ(log.Count("SeedsUI: Can't find SeedCounter object!"), 1);
+  EXPECT_FALSE(slots->seedCounterActive);
+  for (auto& background : slots->seedsBackground) EXPECT_TRUE(background->sceneObject()->activeSelf());
 }
 
 }  // namespace
