@@ -10,6 +10,7 @@
 
 #include "app/InputScript.h"
 #include "app/ItemReporter.h"
+#include "cameras/ScreenshotCamera.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Core.h"
 #include "engine/data/AssetDatabase.h"
@@ -18,6 +19,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/render/Camera.h"
 #include "framework/platform/DesktopSaveManager.h"
 #include "framework/platform/PlatformManager.h"
 #include "engine/render/DebugLines.h"
@@ -408,6 +410,15 @@ void PrepareEngine(engine::Engine& engine) {
 
 std::string Frames(long count) { return std::to_string(count) + (count == 1 ? " frame" : " frames"); }
 
+// A main camera made for pictures takes them itself, with the fog it pins.
+bool WriteShot(const std::string& file, std::string& error) {
+  engine::Camera* camera = engine::Camera::main();
+  auto* shooter = camera ? camera->sceneObject()->GetComponent<Tolvan::Blorins::BlorinsWorld::ScreenshotCamera>() : nullptr;
+  if (shooter && shooter->enabled())
+    return shooter->WritePicture(file, engine::Screen::width(), engine::Screen::height(), error);
+  return engine::ScreenCapture::WriteMainCameraPng(file, error);
+}
+
 // Writes the pictures asked for after this frame; a picture that cannot be written is reported
 // and the run goes on.
 void Shoot(const RunnerOptions& options, long frame, std::ostream& err) {
@@ -423,7 +434,7 @@ void Shoot(const RunnerOptions& options, long frame, std::ostream& err) {
       gizmosDrawn = true;
     }
     std::string error;
-    if (!engine::ScreenCapture::WriteMainCameraPng(shot.file, error))
+    if (!WriteShot(shot.file, error))
       err << "error: no picture at frame " << frame << " (" << shot.file << "): " << error << "\n";
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cameras/CameraInterpolator.h"
+#include "cameras/CameraPath.h"
 #include "cameras/CameraTraveling.h"
 #include "cameras/ParticlesCamera.h"
 #include "cameras/RailCamera.h"
@@ -80,6 +81,10 @@ void LevelCamera::Init() {
   CameraTraveling* traveling = cameraTraveling();
   if (traveling && traveling->sceneObject()->activeInHierarchy()) {
     traveling->Init();
+  } else if (GetComponentInChildren<CameraPath>(false)) {
+    // The straight intro move reports its own end; a retry plays it again, so the request to
+    // skip a fly-over is spent here.
+    NonPersistentSingleton<GameSession>::Get()->preventTraveling = false;
   } else {
     // A switched-off fly-over could run no routine, and nothing else would end the intro's wait.
     engine::Debug::Log(traveling
@@ -108,6 +113,8 @@ void LevelCamera::InitialCameraTravelingStart() {
 }
 
 void LevelCamera::InitialCameraTravelingDone() {
+  // Once per level: a second report would start the playing substate over again.
+  if (_cameraTravelingFinished) return;
   _cameraTravelingFinished = true;
   onCameraTravelingFinishedEvent.Raise();
 }

@@ -1,5 +1,7 @@
 #include "ui/ExtraItemsUI.h"
 
+#include "cameras/CameraConfig.h"
+#include "cameras/LevelCamera.h"
 #include "creatures/Character.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Reflector.h"
@@ -7,6 +9,7 @@
 #include "genome/PortraitFactory.h"
 #include "genome/ProceduralBase.h"
 #include "ui/ExtraItemUI.h"
+#include "ui/SceneSearch.h"
 #include "ui/UI_GameState.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
@@ -44,8 +47,17 @@ void ExtraItemsUI::OnPowerUpExtraLife(Character* catcher, Character* resurrected
   if (portrait && skin && factory) factory->UpdatePortrait(*portrait, skin->_skin);
 }
 
-void ExtraItemsUI::InitItem(engine::SceneObject* label, Character* character, float value, bool) {
+void ExtraItemsUI::InitItem(engine::SceneObject* label, Character* character, float value, bool isTime) {
   if (ExtraItemUI* item = label->GetComponent<ExtraItemUI>()) item->Init(character, value);
+  CameraConfig* cameras = FindInActiveScene<CameraConfig>();
+  LevelCamera* levelCamera = cameras ? cameras->levelCamera() : nullptr;
+  if (!levelCamera || !character) return;
+  // The reward flies from the creature to the display's clock or creature counter.
+  const engine::Vector3 from = character->transform()->position();
+  if (isTime)
+    levelCamera->TimeCameraEffect(from);
+  else
+    levelCamera->ExtraLifeCameraEffect(from);
 }
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

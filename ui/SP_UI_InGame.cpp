@@ -58,12 +58,14 @@ void SP_UI_InGame::OnLevelLoaded() {
   if (SP_UI_GameButtons* gameButtons = buttons()) gameButtons->OnLevelLoaded();
   if (SP_UI_SceneManager* manager = sceneManager()) manager->DisableButtons();
   if (SP_UI_TouchScreen* touch = touchScreen()) touch->OnLevelLoaded();
+  if (UI_GameState* display = gameState()) display->OnLevelLoaded();
 }
 
 void SP_UI_InGame::OnLevelStarted() {
   Trace("OnLevelStarted");
   if (SP_UI_GameButtons* gameButtons = buttons()) gameButtons->OnLevelStarted();
   if (SP_UI_TouchScreen* touch = touchScreen()) touch->OnLevelStarted();
+  if (UI_GameState* display = gameState()) display->OnLevelStarted();
 }
 
 void SP_UI_InGame::OnLevelPreparedToEnd() {
@@ -74,6 +76,7 @@ void SP_UI_InGame::OnLevelPreparedToEnd() {
   if (SP_UI_TrapControls* panel = controls()) panel->OnLevelPreparedToEnd();
   if (SP_UI_GameButtons* gameButtons = buttons()) gameButtons->SetAnimationActive(false);
   if (SP_UI_TouchScreen* touch = touchScreen()) touch->OnLevelPreparedToEnd();
+  if (UI_GameState* display = gameState()) display->OnLevelPreparedToEnd();
 }
 
 void SP_UI_InGame::OnLevelFinished(bool playerWon) {
@@ -147,6 +150,7 @@ UI_PauseScreen* SP_UI_InGame::pauseScreen() { return _pauseScreen.Get(this); }
 SP_UI_SceneManager* SP_UI_InGame::sceneManager() { return _sceneManager.Get(this); }
 SP_UI_Score* SP_UI_InGame::youWin() { return _youWin.Get(this); }
 LoseUI* SP_UI_InGame::youLose() { return _youLose.Get(this); }
+UI_GameState* SP_UI_InGame::gameState() { return _gameState.Get(this); }
 
 void SP_UI_InGame::Trace(const char* step, const char* detail) const {
   if (trace) engine::Debug::Log(std::string("[SP_UI_InGame::") + step + "]" + detail);

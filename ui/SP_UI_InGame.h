@@ -9,6 +9,7 @@
 #include "ui/SP_UI_SceneManager.h"
 #include "ui/SP_UI_Score.h"
 #include "ui/SP_UI_TouchScreen.h"
+#include "ui/UI_GameState.h"
 #include "ui/UI_PauseScreen.h"
 #include "ui/controls/SP_UI_TrapControls.h"
 
@@ -52,6 +53,7 @@ class SP_UI_InGame : public NonPersistentSingleton<SP_UI_InGame> {
   SP_UI_SceneManager* sceneManager();
   SP_UI_Score* youWin();
   LoseUI* youLose();
+  UI_GameState* gameState();
 
   // Empty until the level has loaded.
   std::vector<DeviceConnection> deviceConnections;
@@ -77,6 +79,7 @@ class SP_UI_InGame : public NonPersistentSingleton<SP_UI_InGame> {
   CompGetter<SP_UI_SceneManager> _sceneManager;
   CompGetter<SP_UI_Score> _youWin;
   CompGetter<LoseUI> _youLose;
+  CompGetter<UI_GameState> _gameState;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI

@@ -23,6 +23,7 @@
 #include "ui/ExtraItemsUI.h"
 #include "ui/PowerupsUI.h"
 #include "ui/SceneSearch.h"
+#include "ui/SeedsUI.h"
 #include "ui/TimerUI.h"
 #include "ui/framework/FadeUI.h"
 
@@ -92,18 +93,23 @@ void UI_GameState::Unsubscribe() {
 }
 
 void UI_GameState::OnLevelLoaded() {
+  if (SeedsUI* seeds = seedsUI()) seeds->Init();
   const LevelConfig* config = FindInActiveScene<LevelConfig>();
-  if (!config || !config->_endlessBlorins) return;
+  const bool endless = config && config->_endlessBlorins;
   BlorinsCounter* counter = blorinsCounter();
-  if (!counter) return;
-  if (engine::Text* outOf = counter->_outOfText.get()) outOf->sceneObject()->SetActive(false);
-  if (!counter->_totalBlorinsTxt.empty() && counter->_totalBlorinsTxt.front())
-    counter->_totalBlorinsTxt.front()->sceneObject()->SetActive(false);
+  if (endless && counter) {
+    if (engine::Text* outOf = counter->_outOfText.get()) outOf->sceneObject()->SetActive(false);
+    if (!counter->_totalBlorinsTxt.empty() && counter->_totalBlorinsTxt.front())
+      counter->_totalBlorinsTxt.front()->sceneObject()->SetActive(false);
+  }
+  // The seed counter replaces the seed slots in endless levels.
+  if (SeedsUI* seeds = seedsUI()) seeds->ResetSeedCounter(endless, 0);
 }
 
 void UI_GameState::OnLevelStarted() {
   if (FadeUI* fader = fadeUI.get()) fader->FadeIn(0.0f);
   if (TimerUI* timer = timeUI()) timer->OnLevelStarted();
+  if (SeedsUI* seeds = seedsUI()) seeds->OnLevelStarted();
 }
 
 void UI_GameState::OnLevelPreparedToEnd() {
@@ -113,6 +119,7 @@ void UI_GameState::OnLevelPreparedToEnd() {
 engine::Routine UI_GameState::CoFadeOutLater() {
   co_await engine::Wait::Seconds{fadeOutDelay};
   if (FadeUI* fader = fadeUI.get()) fader->FadeOut(0.0f);
+  if (SeedsUI* seeds = seedsUI()) seeds->FadeOutAllSeeds();
 }
 
 void UI_GameState::AddBlorinPortrait(BlorinInGame* blorin) {

@@ -33,6 +33,7 @@ class CameraRotateUI;
 class Character;
 class ExtraItemsUI;
 class GameState;
+class SeedsUI;
 class TimerUI;
 
 // The controller of the in-level heads-up display: it hands out the display's parts, fades the
@@ -73,6 +74,7 @@ class UI_GameState : public engine::Behaviour {
   BlorinsCounter* blorinsCounter() { return _blorinsCounter.Get(this); }
   PortraitFactory* portraitFactory() { return _portraitFactory.Get(this); }
   TimerUI* timeUI() { return _timeUI.Get(this); }
+  SeedsUI* seedsUI() { return _seedsUI.Get(this); }
   PowerupsUI* powerupsUI() { return _powerupsUI.Get(this); }
   ExtraItemsUI* extraItemsUI() { return _extraItemsUI.Get(this); }
   CameraRotateUI* cameraRotateUI() { return _cameraRotateUI.Get(this); }
@@ -101,6 +103,7 @@ class UI_GameState : public engine::Behaviour {
   CompGetter<BlorinsCounter> _blorinsCounter;
   CompGetter<PortraitFactory> _portraitFactory;
   CompGetter<TimerUI> _timeUI;
+  CompGetter<SeedsUI> _seedsUI;
   CompGetter<PowerupsUI> _powerupsUI;
   CompGetter<ExtraItemsUI> _extraItemsUI;
   CompGetter<CameraRotateUI> _cameraRotateUI;

@@ -1,5 +1,7 @@
 #include "framework/services/GetAverageAmplitude.h"
 
+#include <algorithm>
+
 ENGINE_REGISTER(GetAverageAmplitude)
 
 namespace {
@@ -49,7 +51,9 @@ void GetAverageAmplitude::Analyse() {
       _bandBuffer[i] = _freqBand[i];
       _bufferDecrease[i] = 0.005f;
     } else if (_freqBand[i] < _bandBuffer[i]) {
-      _bandBuffer[i] -= _bufferDecrease[i];
+      // The growing step would carry a silent band's slow level far below zero within a second:
+      // it falls to the band's level and no further.
+      _bandBuffer[i] = std::max(_bandBuffer[i] - _bufferDecrease[i], _freqBand[i]);
       _bufferDecrease[i] *= 1.2f;
     }
     if (_freqBand[i] > _freqBandHighest[i]) _freqBandHighest[i] = _freqBand[i];
