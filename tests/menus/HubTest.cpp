@@ -21,6 +21,8 @@
 #include "ui/hub/SP_HubBlorins.h"
 #include "ui/hub/SP_UI_Button_Props.h"
 #include "ui/hub/SP_UI_ScreenCustomizeProps.h"
+#include "ui/framework/UI_SidePanel.h"
+#include "engine/animation/Animator.h"
 
 namespace hubtest {
 namespace {
@@ -140,6 +142,40 @@ TEST_F(HubPropsTest, TheUnlockBudgetAndTheSecondTapsTimeLimit) {
   Press(std::string(kList) + "hat", 4);
   EXPECT_EQ(WornProp(PropType::Head)->name(), "hat");
   EXPECT_EQ(screen->unlocksRemaining, 0);
+}
+
+TEST_F(HubTest, TheHubsDrawerOpensByItsFlapOrASwipeAndShowsTheStickerPopup) {
+  OpenHub();
+  auto* drawer = Get<Tolvan::UI::UI_SidePanel>("Hub/Hub/Drawer");
+  EXPECT_FALSE(drawer->IsOpen());
+  EXPECT_FLOAT_EQ(drawer->GetPivot(), 1.0f);
+  Press("Hub/Hub/Drawer/Flap", 30);
+  EXPECT_TRUE(drawer->IsOpen());
+  EXPECT_NEAR(drawer->GetPivot(), 0.0f, 1e-3f);
+  // A swipe to the left from the drawer's edge closes it, one to the right opens it again.
+  Script("1 touch down 300 360\n2 touch move 200 360\n3 touch move 40 360\n4 touch up 40 360\n");
+  engine_.RunFrames(40);
+  EXPECT_FALSE(drawer->IsOpen());
+  Script("1 touch down 20 360\n2 touch move 100 360\n3 touch move 300 360\n4 touch up 300 360\n");
+  engine_.RunFrames(40);
+  EXPECT_TRUE(drawer->IsOpen());
+
+  // The sticker: its button appears 3 s after the pop-up opens, and closes the pop-ups 2 s after.
+  Press("Hub/Hub/Drawer/Sticker", 2);
+  auto* button = Get<engine::Animator>("Hub/Hub/Popups/Sticker/Collect");
+  ASSERT_TRUE(Object("Hub/Hub/Popups/Sticker")->activeSelf());
+  EXPECT_FALSE(button->GetBool("Enabled"));
+  engine_.RunFrames(85);
+  EXPECT_FALSE(button->GetBool("Enabled"));
+  engine_.RunFrames(10);
+  EXPECT_TRUE(button->GetBool("Enabled"));
+  Press("Hub/Hub/Popups/Sticker/Collect", 4);
+  EXPECT_FALSE(button->GetBool("Enabled"));
+  EXPECT_TRUE(Get<engine::Animator>("Hub/Hub/Popups/Sticker/Picture")->GetBool("Trigger"));
+  engine_.RunFrames(55);
+  EXPECT_TRUE(Object("Hub/Hub/Popups/Sticker")->activeSelf());
+  engine_.RunFrames(30);
+  EXPECT_FALSE(Object("Hub/Hub/Popups/Sticker")->activeSelf());
 }
 
 }  // namespace

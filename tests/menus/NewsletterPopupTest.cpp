@@ -42,7 +42,9 @@ class NewsletterPopupTest : public webtest::WebTest, public MenuDriver {
 
   void OpenPopup() {
     OpenHub();
-    Press("Hub/Hub/Newsletter", 20);
+    // The pop-up's button sits in the hub's side drawer, which its flap opens.
+    Press("Hub/Hub/Drawer/Flap", 30);
+    Press("Hub/Hub/Drawer/Newsletter", 20);
     ASSERT_TRUE(Object(kPopup)->activeInHierarchy());
   }
   static SP_UI_PopupWindow_Newsletter* Popup() { return Get<SP_UI_PopupWindow_Newsletter>(kPopup); }

@@ -166,7 +166,6 @@ void SP_UI_ScreenPhoto::Update() {
   if (!bStarted || !webcamTexture) return;
   if (webcamTexture->width() >= kMinCameraWidth) {
     CheckOrientation();
-    if (webcamTexture->isPlaying()) ShowCameraPicture();
   } else {
     engine::Debug::Log("Still waiting another frame for correct info...");
   }

@@ -65,7 +65,9 @@ class SP_UI_ScreenPhoto : public Tolvan::UI::UI_ScreenBase {
   void StartCamera();
   void StopCamera();
   engine::Routine CoStartCamera();
-  // Copies the running camera's picture into the background texture.
+  // Copies the camera's picture into the background texture. Off the phone the camera is a
+  // generated picture that nothing uploads by itself, so it is copied when it is drawn: at the
+  // start and for the photo.
   void ShowCameraPicture();
   void OnCameraRendered(engine::Camera* camera);
   void Capture();
