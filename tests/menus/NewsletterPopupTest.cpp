@@ -4,7 +4,8 @@
 #include <string>
 
 #include "../web/WebTestSupport.h"
-#include "HubTestSupport.h"
+#include "MenuDriver.h"
+#include "progress/SavePassPhrase.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Network.h"
 #include "engine/ui/InputField.h"
@@ -13,7 +14,7 @@
 #include "input/InputManager.h"
 #include "ui/hub/SP_UI_PopupWindow_Newsletter.h"
 
-namespace hubtest {
+namespace menutest {
 namespace {
 
 using Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI::SP_UI_PopupWindow_Newsletter;
@@ -25,7 +26,7 @@ using webtest::ReceivedRequest;
 constexpr const char* kPopup = "Hub/Hub/Popups/Newsletter";
 
 // The hub's newsletter pop-up against the loopback server the web tests use.
-class NewsletterPopupTest : public webtest::WebTest, public MenuDriver {
+class NewsletterPopupTest : public webtest::WebTest, public menutest::MenuDriver {
  protected:
   NewsletterPopupTest() {
     ::setenv(Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, "newsletter-test", 1);
@@ -153,4 +154,4 @@ TEST_F(NewsletterPopupTest, ThePausedGameDoesNotStopTheTimeOut) {
 }
 
 }  // namespace
-}  // namespace hubtest
+}  // namespace menutest
