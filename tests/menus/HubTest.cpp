@@ -10,6 +10,7 @@
 
 #include "HubTestSupport.h"
 #include "engine/core/Core.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 #include "framework/services/MainSystem.h"
 #include "framework/services/SaveGameAssetProvider.h"
@@ -65,6 +66,7 @@ class HubPropsTest : public HubTest {
 
 TEST_F(HubPropsTest, APropUnlockedAndFittedInTheHubIsSavedOnTheStoredCreature) {
   OpenProps();
+  EXPECT_EQ(Count({"CustomBlorin", "Props", ""}), 1);
   // The hub dressed a creature of the save: a new game stores one for it.
   ASSERT_NE(HubBlorin(), nullptr);
   EXPECT_EQ(ReadSave()->blorins.size(), 1u);
@@ -142,6 +144,21 @@ TEST_F(HubPropsTest, TheUnlockBudgetAndTheSecondTapsTimeLimit) {
   Press(std::string(kList) + "hat", 4);
   EXPECT_EQ(WornProp(PropType::Head)->name(), "hat");
   EXPECT_EQ(screen->unlocksRemaining, 0);
+}
+
+TEST_F(HubTest, TheCreatureScreensArrowsReportTheFocusedCreature) {
+  OpenHub();
+  Press("Hub/Hub/Blorin");
+  auto* arrows = Get<engine::Animator>("Hub/Blorin/Arrows");
+  arrows->SetBool("Active", true);
+  Press("Hub/Blorin/Arrows/Next", 4);
+  EXPECT_FALSE(arrows->GetBool("Active"));
+  const auto* look = SP_HubBlorins::Creature(Get<BlorinHub>("Hub/Place/Holder0"));
+  ASSERT_NE(look, nullptr);
+  const engine::Texture* face = look->_skin.faceTexture.get();
+  const std::string value = "Square_" + (face ? face->name() : std::string());
+  Press("Hub/Blorin/Arrows/Prev", 4);
+  EXPECT_EQ(Count({"CustomBlorin", "Blorin", value}), 2);
 }
 
 TEST_F(HubTest, TheHubsDrawerOpensByItsFlapOrASwipeAndShowsTheStickerPopup) {

@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 #include <memory>
 #include <string>
 
 #include "MenuDriver.h"
+#include "engine/platform/AnalyticsEventSender.h"
+#include "framework/services/MainSystem.h"
+#include "framework/web/SimpleGoogleAnalytics.h"
 #include "engine/core/Core.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/GameServices.h"
@@ -68,6 +73,17 @@ class HubTest : public ::testing::Test, public menutest::MenuDriver {
   static std::filesystem::path MakeFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "blorins-hub-XXXXXX").string();
     return ::mkdtemp(pattern.data());
+  }
+
+  // The analytics events the game's client handed to the mobile analytics SDK's stand-in.
+  static std::vector<engine::AnalyticsEventSender::SentEvent> Events() {
+    auto* analytics = Tolvan::MainSystem::simpleGoogleAnalytics();
+    auto* sender = analytics ? analytics->GetComponent<engine::AnalyticsEventSender>() : nullptr;
+    return sender ? sender->events() : std::vector<engine::AnalyticsEventSender::SentEvent>{};
+  }
+  static int Count(const engine::AnalyticsEventSender::SentEvent& event) {
+    const auto events = Events();
+    return int(std::count(events.begin(), events.end(), event));
   }
 
   std::filesystem::path folder_ = MakeFolder();

@@ -51,6 +51,7 @@ TEST_F(SelfieTest, APhotoIsWrittenAsJpegAndHandedToTheShareSheet) {
   host_->granted = true;
   OpenSelfie();
   EXPECT_EQ(ShownPanel(), 0);
+  EXPECT_EQ(Count({"CustomBlorin", "Selfie", ""}), 1);
   EXPECT_TRUE(Photo()->started());
   EXPECT_TRUE(Photo()->cameraRunning());
 
@@ -88,6 +89,7 @@ TEST_F(SelfieTest, APhotoIsWrittenAsJpegAndHandedToTheShareSheet) {
   Press("Hub/Photo/Panels/Photo/Share", 4);
   EXPECT_EQ(engine::ShareSheet::requests().size(), 3u);
   EXPECT_EQ(Preferences().GetInt("NumSelfie"), 3);
+  EXPECT_EQ(Count({"CustomBlorin", "Share", "Selfie"}), 3);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(engine::TemporaryCache::Get()), {}), 1);
 
   // Retake: the live picture again, the held photo until the next capture replaces it.
@@ -131,6 +133,7 @@ TEST_F(SelfieTest, AShareThatDidNotHappenIsNeitherCountedNorClaimed) {
     EXPECT_TRUE(log.Contains(c.line)) << c.name;
     EXPECT_TRUE(engine::ShareSheet::requests().empty()) << c.name;
     EXPECT_EQ(Preferences().GetInt("NumSelfie"), 0) << c.name;
+    EXPECT_EQ(Count({"CustomBlorin", "Share", "Selfie"}), 0) << c.name;
     EXPECT_EQ(ActiveScreenName(), "Photo") << c.name;
     engine::TemporaryCache::Clear();
   }
@@ -168,7 +171,7 @@ TEST_F(SelfieTest, ARefusedPermissionKeepsThePermissionPanel) {
   EXPECT_TRUE(engine::ShareSheet::requests().empty());
 }
 
-TEST_F(SelfieTest, TheFirstPressOfThePermissionButtonAsksTheSystem) {
+TEST_F(SelfieTest, TheFirstPressOfTheCameraButtonAsksTheSystemAndAGrantStartsTheLivePicture) {
   host_->grantOnRequest = true;
   OpenHub();
   Press("Hub/Hub/Blorin");
