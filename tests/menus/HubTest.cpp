@@ -12,6 +12,7 @@
 #include "engine/core/Core.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
+#include "framework/services/AudioManager.h"
 #include "framework/services/MainSystem.h"
 #include "framework/services/SaveGameAssetProvider.h"
 #include "genome/PropDef.h"
@@ -159,6 +160,28 @@ TEST_F(HubTest, TheCreatureScreensArrowsReportTheFocusedCreature) {
   const std::string value = "Square_" + (face ? face->name() : std::string());
   Press("Hub/Blorin/Arrows/Prev", 4);
   EXPECT_EQ(Count({"CustomBlorin", "Blorin", value}), 2);
+}
+
+TEST_F(HubTest, APressedDanceIsDancedToItsSong) {
+  OpenHub();
+  Press("Hub/Hub/Blorin");
+  Press("Hub/Blorin/Dances");
+  ASSERT_EQ(ActiveScreenName(), "Dances");
+  auto* look = SP_HubBlorins::Creature(Get<BlorinHub>("Hub/Place/Holder0"));
+  ASSERT_NE(look, nullptr);
+  const auto& music = Tolvan::MainSystem::audioManager()->musicPlayed();
+  Press("Hub/Dances/List/Content/Wiggle", 4);
+  ASSERT_NE(look->_skin.danceAnimClipOverride.get(), nullptr);
+  EXPECT_EQ(look->_skin.danceAnimClipOverride->name(), "dance_wiggle");
+  EXPECT_TRUE(look->_bodyAnimator->GetBool("dance"));
+  EXPECT_EQ(music.back(), "DanceWiggle");
+  Press("Hub/Dances/List/Content/Hop", 4);
+  EXPECT_EQ(look->_skin.danceAnimClipOverride->name(), "dance_hop");
+  EXPECT_EQ(music.back(), "DanceHop");
+  // Back on the screen, the current dance is the pressed one.
+  Press("Hub/Dances/Back");
+  Press("Hub/Blorin/Dances");
+  EXPECT_EQ(Get<Tolvan::UI::UI_ToggleGroup>("Hub/Dances/List/Content")->GetActiveIndex(), 1);
 }
 
 TEST_F(HubTest, TheHubsDrawerOpensByItsFlapOrASwipeAndShowsTheStickerPopup) {

@@ -23,6 +23,8 @@ void SP_UI_ScreenBlorin::Reflect(engine::Reflector& r) {
   r.Field("prevArrow", &SP_UI_ScreenBlorin::prevArrow);
   r.Field("customizeScreen", &SP_UI_ScreenBlorin::customizeScreen);
   r.Field("cameraScreen", &SP_UI_ScreenBlorin::cameraScreen);
+  r.Field("danceButton", &SP_UI_ScreenBlorin::danceButton);
+  r.Field("danceScreen", &SP_UI_ScreenBlorin::danceScreen);
 }
 
 void SP_UI_ScreenBlorin::Awake() {
@@ -30,6 +32,7 @@ void SP_UI_ScreenBlorin::Awake() {
   scroll = GetComponent<Tolvan::Scroll>();
   if (customizeButton) customizeButton->onClick.Add(this, &SP_UI_ScreenBlorin::Customize);
   if (cameraButton) cameraButton->onClick.Add(this, &SP_UI_ScreenBlorin::AR);
+  if (danceButton) danceButton->onClick.Add(this, &SP_UI_ScreenBlorin::CustomizeDance);
   if (nextArrow) nextArrow->onClick.Add(this, &SP_UI_ScreenBlorin::OnNextBlorinArrowPressed);
   if (prevArrow) prevArrow->onClick.Add(this, &SP_UI_ScreenBlorin::OnPrevBlorinArrowPressed);
 }
@@ -51,6 +54,12 @@ void SP_UI_ScreenBlorin::Customize() {
   if (!customizeScreen) return;
   customizeScreen->SetBlorin(FocusedBlorin());
   Tolvan::UI::UI_MenusBase::Get()->SwitchToScreen(customizeScreen.get());
+}
+
+void SP_UI_ScreenBlorin::CustomizeDance() {
+  if (!danceScreen) return;
+  danceScreen->SetBlorin(FocusedBlorin());
+  Tolvan::UI::UI_MenusBase::Get()->SwitchToScreen(danceScreen.get());
 }
 
 void SP_UI_ScreenBlorin::OnNextBlorinArrowPressed() { ChangeBlorin(1); }

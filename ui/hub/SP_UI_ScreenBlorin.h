@@ -26,6 +26,7 @@ class SP_UI_ScreenBlorin : public Tolvan::UI::UI_ScreenBase {
   static void Reflect(engine::Reflector& r);
 
   void Customize();
+  void CustomizeDance();
   void OnNextBlorinArrowPressed();
   void OnPrevBlorinArrowPressed();
   void ChangeBlorin(int idxInc);
@@ -52,6 +53,8 @@ class SP_UI_ScreenBlorin : public Tolvan::UI::UI_ScreenBase {
   engine::Ref<engine::Button> nextArrow;
   engine::Ref<engine::Button> prevArrow;
   engine::Ref<SP_UI_ScreenCustomizeBase> customizeScreen;
+  engine::Ref<engine::Button> danceButton;
+  engine::Ref<SP_UI_ScreenCustomizeBase> danceScreen;
   engine::Ref<Tolvan::UI::UI_ScreenBase> cameraScreen;
 };
 
