@@ -149,6 +149,16 @@ TEST_F(SelfieTest, ARefusedPermissionKeepsThePermissionPanel) {
   ASSERT_EQ(ActiveScreenName(), "Photo");
   EXPECT_EQ(ShownPanel(), 2);
   EXPECT_FALSE(Photo()->cameraRunning());
+  // The other panels' buttons do nothing without the camera.
+  {
+    engine::LogCapture stale;
+    Press("Hub/Photo/Panels/Live/TakePhoto", 10);
+    Press("Hub/Photo/Panels/Photo/Retake", 10);
+    EXPECT_TRUE(stale.Contains("no camera picture: no photo taken"));
+    EXPECT_EQ(Photo()->photo(), nullptr);
+    EXPECT_FALSE(Photo()->cameraRunning());
+    EXPECT_EQ(ShownPanel(), 2);
+  }
   // Asked before: the permission button opens the device settings, and without them nothing.
   engine::LogCapture log;
   Press("Hub/Photo/Panels/Permission/Allow", 20);
