@@ -46,7 +46,6 @@ void SP_UI_ScreenPhoto::Reflect(engine::Reflector& r) {
   r.Field("backgroundSelfieCam", &SP_UI_ScreenPhoto::backgroundSelfieCam);
   r.Field("combinedSelfieCam", &SP_UI_ScreenPhoto::combinedSelfieCam);
   r.Field("hubCam", &SP_UI_ScreenPhoto::hubCam);
-  r.Field("blorinHubSinglePlayer", &SP_UI_ScreenPhoto::blorinHubSinglePlayer);
   r.Field("storeLink", &SP_UI_ScreenPhoto::storeLink);
   r.Field("takePhotoButton", &SP_UI_ScreenPhoto::takePhotoButton);
   r.Field("shareButton", &SP_UI_ScreenPhoto::shareButton);

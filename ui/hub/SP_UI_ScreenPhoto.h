@@ -12,7 +12,6 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "genome/BlorinMenu.h"
 #include "ui/framework/UI_PanelGroup.h"
 #include "ui/framework/UI_ScreenBase.h"
 
@@ -93,7 +92,6 @@ class SP_UI_ScreenPhoto : public Tolvan::UI::UI_ScreenBase {
   engine::Ref<engine::Camera> backgroundSelfieCam;
   engine::Ref<engine::Camera> combinedSelfieCam;
   engine::Ref<engine::Camera> hubCam;
-  engine::Ref<BlorinHub> blorinHubSinglePlayer;
   // 0 until an orientation was seen.
   int previousScreenOrientation = 0;
   std::string storeLink;
