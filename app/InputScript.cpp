@@ -10,6 +10,7 @@
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/platform/NativePluginHost.h"
 
 namespace blorins {
 
@@ -250,8 +251,20 @@ std::optional<InputScript> InputScript::Load(const std::string& path, int screen
         return bad();
       }
       source.At(frame, [name = words[2], value](engine::InputState& s) { s.SetAxis(name, value); });
+    } else if (kind == "permission") {
+      if (!line.Arity(4, 4, "FRAME permission NAME yes|no")) return bad();
+      if (words[3] != "yes" && words[3] != "no") {
+        line.Fail("permission needs yes or no, not '" + words[3] + "'");
+        return bad();
+      }
+      source.At(frame, [name = words[2], grant = words[3] == "yes"](engine::InputState&) {
+        namespace native = Tolvan::Platform::Android::NativeFeatures;
+        if (auto* host = dynamic_cast<native::DesktopPluginHost*>(&native::NativePluginHost::Current()))
+          host->AnswerRequests(name, grant);
+      });
     } else {
-      line.Fail("unknown kind '" + kind + "' (tap, swipe, spin, touch, press, drag, tilt, shake, key, axis)");
+      line.Fail("unknown kind '" + kind +
+                "' (tap, swipe, spin, touch, press, drag, tilt, shake, key, axis, permission)");
       return bad();
     }
   }

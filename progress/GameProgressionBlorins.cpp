@@ -116,6 +116,16 @@ void GameProgressionBlorins::UpdateBlorinProps(int blorinIdx, const std::vector<
   AutoSave();
 }
 
+void GameProgressionBlorins::SetBlorinProps(int blorinIdx, const std::vector<engine::Ref<PropDef>>& propsPerSlot) {
+  SaveDataBlorins* record = saveDataBlorins();
+  if (!record) return;
+  if (!HasStoredBlorin(*record, blorinIdx, std::source_location::current())) return;
+  auto& ids = record->blorins[static_cast<std::size_t>(blorinIdx)]._propsAssetIds;
+  for (std::size_t slot = 0; slot < ids.size(); ++slot)
+    ids[slot] = slot < propsPerSlot.size() && propsPerSlot[slot] ? PropAssetId(propsPerSlot[slot].get()) : 0;
+  AutoSave();
+}
+
 std::vector<BlorinSkin> GameProgressionBlorins::GetBlorinSkins() const {
   std::vector<BlorinSkin> skins;
   const SaveDataBlorins* record = saveDataBlorins();

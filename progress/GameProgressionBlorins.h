@@ -56,6 +56,9 @@ class GameProgressionBlorins : public GameProgression {
   // Each set prop takes its slot on the stored creature; empty entries keep the old prop. An index
   // outside the list is logged and changes nothing.
   void UpdateBlorinProps(int blorinIdx, const std::vector<engine::Ref<PropDef>>& newBlorinProps);
+  // The stored creature wears exactly these props, one entry per slot, empty entries taking the
+  // slot's prop off. An index outside the list is logged and changes nothing.
+  void SetBlorinProps(int blorinIdx, const std::vector<engine::Ref<PropDef>>& propsPerSlot);
   // The skins of the stored creatures in stored order; those without a skin are left out.
   std::vector<BlorinSkin> GetBlorinSkins() const;
   // The factory's creatures of those skins; skins it cannot build are left out.

@@ -34,10 +34,22 @@ bool DesktopPluginHost::CallStaticBool(const std::string& className, const std::
 
 bool DesktopPluginHost::HasUserAuthorizedPermission(const std::string& permission) {
   calls.push_back("has " + permission);
-  return false;
+  return granted_.count(permission) > 0;
 }
 
-void DesktopPluginHost::RequestUserPermission(const std::string& permission) { calls.push_back("request " + permission); }
+void DesktopPluginHost::RequestUserPermission(const std::string& permission) {
+  calls.push_back("request " + permission);
+  if (grantOnRequest_.count(permission)) granted_.insert(permission);
+}
+
+void DesktopPluginHost::AnswerRequests(const std::string& permission, bool grant) {
+  if (grant) {
+    grantOnRequest_.insert(permission);
+  } else {
+    grantOnRequest_.erase(permission);
+    granted_.erase(permission);
+  }
+}
 
 void DesktopPluginHost::VibratePattern(const std::vector<std::int64_t>& pattern, int repeat) {
   std::vector<std::int64_t> args = pattern;

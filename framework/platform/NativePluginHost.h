@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ class INativePluginHost {
   virtual void VibratePattern(const std::vector<std::int64_t>& pattern, int repeat) = 0;
 };
 
-// Off the phone: no plug-in class opens, no permission is granted, and every call is recorded.
+// Off the phone: no plug-in class opens, and every call is recorded. No permission is granted
+// unless a script has the player say yes to its request.
 class DesktopPluginHost : public INativePluginHost {
  public:
   void OpenClass(const std::string& className) override;
@@ -34,8 +36,15 @@ class DesktopPluginHost : public INativePluginHost {
   void RequestUserPermission(const std::string& permission) override;
   void VibratePattern(const std::vector<std::int64_t>& pattern, int repeat) override;
 
+  // The player's answer to later requests of the permission; a refusal also takes back a grant.
+  void AnswerRequests(const std::string& permission, bool grant);
+
   // "Class.method(args)" per call, in order.
   std::vector<std::string> calls;
+
+ private:
+  std::set<std::string> grantOnRequest_;
+  std::set<std::string> granted_;
 };
 
 // The host the bridge talks to: the desktop stand-in unless the phone's host was installed.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/InputScript.h"
+#include "MenuDriver.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Core.h"
 #include "engine/data/SceneFiles.h"
@@ -38,14 +38,13 @@ namespace {
 
 // The game's boot and menu scenes from content/, with a data folder of the test's own, driven by
 // the runner's input script.
-class MenuSceneTest : public ::testing::Test {
+class MenuSceneTest : public ::testing::Test, public menutest::MenuDriver {
  protected:
   MenuSceneTest() {
     ::setenv(Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, "menu-test", 1);
     engine::DataFolder::Set(folder_);
     engine_.persistentDataPath = folder_.string();
-    engine::InstallSceneFiles();
-    Tolvan::Layers::RegisterPhysicsLayers();
+    Attach(engine_, folder_);
     engine::GameServices::Reset();
   }
   ~MenuSceneTest() override {
@@ -72,34 +71,7 @@ class MenuSceneTest : public ::testing::Test {
     engine_.RunFrames(2);
   }
 
-  static std::string SceneName() {
-    engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    return scene ? scene->name() : std::string();
-  }
-
-  void Script(const std::string& text) {
-    const auto path = folder_ / "input.txt";
-    std::ofstream(path) << text;
-    std::string error;
-    auto script = blorins::InputScript::Load(path.string(), 1280, 720, false, error);
-    ASSERT_TRUE(script) << error;
-    script->Install(engine_, engine::Time::frameCount());
-  }
-
-  static engine::SceneObject* Object(const std::string& path) {
-    engine::Transform* t = engine::SceneManager::GetActiveScene()->Find("Groups")->transform()->Find(path);
-    return t ? t->sceneObject() : nullptr;
-  }
-  template <class T>
-  static T* Get(const std::string& path) {
-    engine::SceneObject* o = Object(path);
-    return o ? o->GetComponent<T>() : nullptr;
-  }
   static Tolvan::UI::UI_ScreenBase* ActiveScreen() { return Tolvan::UI::UI_MenusBase::Get()->activeScreen(); }
-  static std::string ActiveScreenName() {
-    Tolvan::UI::UI_ScreenBase* screen = ActiveScreen();
-    return screen ? screen->name() : std::string();
-  }
   static WorldServer* World(int index) { return GameProgressionSinglePlayer::Get()->_allWorlds[size_t(index)].get(); }
   static GameProgressionSinglePlayer* Progression() { return GameProgressionSinglePlayer::Get(); }
 

@@ -93,13 +93,14 @@ void UI_SidePanel::OnDrag(float distance) {
 }
 
 void UI_SidePanel::OnButtonUp(float distance) {
+  if (touchArea && std::fabs(distance) > touchArea->DragThreshold()) dragEndFrame = engine::Time::frameCount();
   if (std::fabs(distance) < std::fabs(distanceToOpen)) return;
   const bool opensThisSide = ClosesAtOne() ? distance > 0.0f : distance < 0.0f;
   SetOpen(opensThisSide);
 }
 
 void UI_SidePanel::OnFlapButtonClick() {
-  if (touchArea && touchArea->IsDragging()) return;
+  if (touchArea && (touchArea->IsDragging() || dragEndFrame == engine::Time::frameCount())) return;
   ToggleOpen();
 }
 

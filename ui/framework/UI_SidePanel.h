@@ -61,6 +61,8 @@ class UI_SidePanel : public engine::Behaviour {
   float panelWidth = 0.0f;
   float scaleFactor = 1.0f;
   bool open = false;
+  // The frame in which the last drag ended: a release over the flap then is not a tap on it.
+  long dragEndFrame = -1;
 };
 
 }  // namespace Tolvan::UI

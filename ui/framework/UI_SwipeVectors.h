@@ -27,6 +27,7 @@ class UI_SwipeVectors : public engine::Behaviour {
   static glm::vec2 GetInitialTouchPosition() { return initialTouchPosition; }
   static void ResetInitialTouch();
   bool IsDragging() const { return dragging; }
+  float DragThreshold() const { return dragThreshold; }
   // The first touch, else the middle of the screen.
   static glm::vec2 GetTouchPosition();
   glm::vec2 GetLocalTouchPosition();

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "HubTestSupport.h"
+#include "engine/core/Core.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
+#include "framework/services/AudioManager.h"
+#include "framework/services/MainSystem.h"
+#include "framework/services/SaveGameAssetProvider.h"
+#include "genome/PropDef.h"
+#include "progress/GameProgressionSinglePlayer.h"
+#include "progress/SaveDataBlorinsWorld.h"
+#include "progress/SaveFileCodec.h"
+#include "ui/UI_Messages.h"
+#include "ui/hub/SP_HubBlorins.h"
+#include "ui/hub/SP_UI_Button_Props.h"
+#include "ui/hub/SP_UI_ScreenCustomizeProps.h"
+#include "ui/framework/UI_SidePanel.h"
+#include "engine/animation/Animator.h"
+
+namespace hubtest {
+namespace {
+
+using namespace Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI;
+using Tolvan::Blorins::PropType;
+using Record = ::Tolvan::Blorins::BlorinsWorld::SaveData::V0::SaveDataBlorinsWorld;
+
+constexpr const char* kList = "Hub/Props/List/Content/";
+
+class HubPropsTest : public HubTest {
+ protected:
+  void OpenProps() {
+    OpenHub();
+    Press("Hub/Hub/Blorin");
+    ASSERT_EQ(ActiveScreenName(), "Blorin");
+    Press("Hub/Blorin/Customize");
+    ASSERT_EQ(ActiveScreenName(), "Props");
+  }
+  static SP_UI_Button_Props* PropButton(const std::string& prop) { return Get<SP_UI_Button_Props>(kList + prop); }
+  static Tolvan::Blorins::ProceduralBase* HubBlorin() {
+    return SP_HubBlorins::Creature(Get<BlorinHub>("Hub/Place/Holder0"));
+  }
+  static Tolvan::Blorins::PropDef* WornProp(PropType slot) {
+    auto* look = HubBlorin();
+    return look ? look->_skin.propDefs[size_t(slot)].get() : nullptr;
+  }
+  // The save file as written; a fresh record when it cannot be read.
+  std::unique_ptr<Record> ReadSave() {
+    std::ifstream in(folder_ / "save.dat", std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto saved = ::Tolvan::SaveData::SaveFileCodec(kPass).Decode<Record>(bytes);
+    EXPECT_TRUE(saved.report.Loaded()) << saved.report.detail;
+    return saved.record ? std::move(saved.record) : std::make_unique<Record>();
+  }
+  static std::int32_t SavedId(const engine::Object* asset) {
+    return Tolvan::MainSystem::saveGameAssetProvider()->GetAssetID(asset);
+  }
+};
+
+TEST_F(HubPropsTest, APropUnlockedAndFittedInTheHubIsSavedOnTheStoredCreature) {
+  OpenProps();
+  EXPECT_EQ(Count({"CustomBlorin", "Props", ""}), 1);
+  // The hub dressed a creature of the save: a new game stores one for it.
+  ASSERT_NE(HubBlorin(), nullptr);
+  EXPECT_EQ(ReadSave()->blorins.size(), 1u);
+  // The Body tab lists the scarf; the hat is on the Head tab.
+  EXPECT_TRUE(Object(std::string(kList) + "scarf")->activeSelf());
+  EXPECT_FALSE(Object(std::string(kList) + "hat")->activeSelf());
+  Press("Hub/Props/Tabs/Head", 10);
+  ASSERT_TRUE(Object(std::string(kList) + "hat")->activeSelf());
+  SP_UI_Button_Props* hat = PropButton("hat");
+  EXPECT_TRUE(Object(std::string(kList) + "hat/Lock")->activeSelf());
+
+  // The first tap asks for a second one; the second unlocks the hat and fits it.
+  Press(std::string(kList) + "hat", 4);
+  EXPECT_TRUE(hat->IsAskingToUnlock());
+  EXPECT_EQ(WornProp(PropType::Head), nullptr);
+  Press(std::string(kList) + "hat", 4);
+  EXPECT_FALSE(hat->IsAskingToUnlock());
+  EXPECT_FALSE(Object(std::string(kList) + "hat/Lock")->activeSelf());
+  ASSERT_NE(WornProp(PropType::Head), nullptr);
+  EXPECT_EQ(WornProp(PropType::Head)->name(), "hat");
+  EXPECT_EQ(Get<engine::Text>("Hub/Props/Unlocks/Counter")->text(), "4");
+  EXPECT_EQ(Get<engine::Text>("Hub/Props/Unlocks/Counter/Shadow")->text(), "4");
+
+  // Read back from the file: the hat is unlocked and worn by the stored creature.
+  const std::int32_t hatId = SavedId(hat->GetPropDef());
+  ASSERT_NE(hatId, 0);
+  auto saved = ReadSave();
+  ASSERT_EQ(saved->blorins.size(), 1u);
+  EXPECT_EQ(saved->blorins[0]._propsAssetIds[size_t(PropType::Head)], hatId);
+  EXPECT_NE(std::find(saved->unlockedProps.begin(), saved->unlockedProps.end(), hatId), saved->unlockedProps.end());
+
+  // The erase entry takes the tab's prop off, in the save too.
+  Press("Hub/Props/List/Content/Erase(Clone)", 4);
+  EXPECT_EQ(WornProp(PropType::Head), nullptr);
+  EXPECT_EQ(ReadSave()->blorins[0]._propsAssetIds[size_t(PropType::Head)], 0);
+
+  // Leaving the props screen brings the tabs back to the Body tab.
+  Press("Hub/Props/Back");
+  EXPECT_EQ(ActiveScreenName(), "Blorin");
+  EXPECT_EQ(Get<Tolvan::UI::UI_ToggleGroup>("Hub/Props/Tabs")->GetActiveIndex(), 0);
+}
+
+TEST_F(HubPropsTest, TheUnlockBudgetAndTheSecondTapsTimeLimit) {
+  OpenProps();
+  auto* screen = Get<SP_UI_ScreenCustomizeProps>("Hub/Props");
+  screen->unlocksRemaining = 1;
+  Press("Hub/Props/Tabs/Head", 10);
+  SP_UI_Button_Props* hat = PropButton("hat");
+  // A second tap 3 s after the first finds the overlay gone: it asks again.
+  Press(std::string(kList) + "hat", 4);
+  EXPECT_TRUE(hat->IsAskingToUnlock());
+  engine_.RunFrames(95);
+  EXPECT_FALSE(hat->IsAskingToUnlock());
+  Press(std::string(kList) + "hat", 4);
+  EXPECT_TRUE(hat->IsAskingToUnlock());
+  Press(std::string(kList) + "hat", 4);
+  EXPECT_EQ(screen->unlocksRemaining, 0);
+  EXPECT_EQ(WornProp(PropType::Head)->name(), "hat");
+
+  // With the budget spent a locked prop shows the bubble for 5 s and stays locked.
+  Press("Hub/Props/Tabs/Face", 10);
+  SP_UI_Button_Props* glasses = PropButton("glasses");
+  auto* messages = Get<Tolvan::UI::UI_Messages>("Hub/Props/Messages");
+  Press(std::string(kList) + "glasses", 4);
+  EXPECT_TRUE(messages->IsMessageActive());
+  EXPECT_FALSE(glasses->IsAskingToUnlock());
+  EXPECT_FALSE(Tolvan::Blorins::BlorinsWorld::GameProgressionSinglePlayer::Get()->IsPropUnlockedOnSaveGame(glasses->GetPropDef()));
+  engine_.RunFrames(160);
+  EXPECT_FALSE(messages->IsMessageActive());
+
+  // An unlocked prop is still fitted with no budget left, and spends none.
+  Press("Hub/Props/Tabs/Head", 10);
+  Press("Hub/Props/List/Content/Erase(Clone)", 4);
+  EXPECT_EQ(WornProp(PropType::Head), nullptr);
+  Press(std::string(kList) + "hat", 4);
+  EXPECT_EQ(WornProp(PropType::Head)->name(), "hat");
+  EXPECT_EQ(screen->unlocksRemaining, 0);
+}
+
+TEST_F(HubTest, TheCreatureScreensArrowsReportTheFocusedCreature) {
+  OpenHub();
+  Press("Hub/Hub/Blorin");
+  auto* arrows = Get<engine::Animator>("Hub/Blorin/Arrows");
+  arrows->SetBool("Active", true);
+  Press("Hub/Blorin/Arrows/Next", 4);
+  EXPECT_FALSE(arrows->GetBool("Active"));
+  const auto* look = SP_HubBlorins::Creature(Get<BlorinHub>("Hub/Place/Holder0"));
+  ASSERT_NE(look, nullptr);
+  const engine::Texture* face = look->_skin.faceTexture.get();
+  const std::string value = "Square_" + (face ? face->name() : std::string());
+  Press("Hub/Blorin/Arrows/Prev", 4);
+  EXPECT_EQ(Count({"CustomBlorin", "Blorin", value}), 2);
+}
+
+TEST_F(HubTest, APressedDanceIsDancedToItsSong) {
+  OpenHub();
+  Press("Hub/Hub/Blorin");
+  Press("Hub/Blorin/Dances");
+  ASSERT_EQ(ActiveScreenName(), "Dances");
+  auto* look = SP_HubBlorins::Creature(Get<BlorinHub>("Hub/Place/Holder0"));
+  ASSERT_NE(look, nullptr);
+  const auto& music = Tolvan::MainSystem::audioManager()->musicPlayed();
+  Press("Hub/Dances/List/Content/Wiggle", 4);
+  ASSERT_NE(look->_skin.danceAnimClipOverride.get(), nullptr);
+  EXPECT_EQ(look->_skin.danceAnimClipOverride->name(), "dance_wiggle");
+  EXPECT_TRUE(look->_bodyAnimator->GetBool("dance"));
+  EXPECT_EQ(music.back(), "DanceWiggle");
+  Press("Hub/Dances/List/Content/Hop", 4);
+  EXPECT_EQ(look->_skin.danceAnimClipOverride->name(), "dance_hop");
+  EXPECT_EQ(music.back(), "DanceHop");
+  // Back on the screen, the current dance is the pressed one.
+  Press("Hub/Dances/Back");
+  Press("Hub/Blorin/Dances");
+  EXPECT_EQ(Get<Tolvan::UI::UI_ToggleGroup>("Hub/Dances/List/Content")->GetActiveIndex(), 1);
+}
+
+TEST_F(HubTest, TheHubsDrawerOpensByItsFlapOrASwipeAndShowsTheStickerPopup) {
+  OpenHub();
+  auto* drawer = Get<Tolvan::UI::UI_SidePanel>("Hub/Hub/Drawer");
+  EXPECT_FALSE(drawer->IsOpen());
+  EXPECT_FLOAT_EQ(drawer->GetPivot(), 1.0f);
+  Press("Hub/Hub/Drawer/Flap", 30);
+  EXPECT_TRUE(drawer->IsOpen());
+  EXPECT_NEAR(drawer->GetPivot(), 0.0f, 1e-3f);
+  // A swipe to the left from the drawer's edge closes it, one to the right opens it again.
+  Script("1 touch down 300 360\n2 touch move 200 360\n3 touch move 40 360\n4 touch up 40 360\n");
+  engine_.RunFrames(40);
+  EXPECT_FALSE(drawer->IsOpen());
+  Script("1 touch down 20 360\n2 touch move 100 360\n3 touch move 300 360\n4 touch up 300 360\n");
+  engine_.RunFrames(40);
+  EXPECT_TRUE(drawer->IsOpen());
+
+  // The sticker: its button appears 3 s after the pop-up opens, and closes the pop-ups 2 s after.
+  Press("Hub/Hub/Drawer/Sticker", 2);
+  auto* button = Get<engine::Animator>("Hub/Hub/Popups/Sticker/Collect");
+  ASSERT_TRUE(Object("Hub/Hub/Popups/Sticker")->activeSelf());
+  EXPECT_FALSE(button->GetBool("Enabled"));
+  engine_.RunFrames(85);
+  EXPECT_FALSE(button->GetBool("Enabled"));
+  engine_.RunFrames(10);
+  EXPECT_TRUE(button->GetBool("Enabled"));
+  Press("Hub/Hub/Popups/Sticker/Collect", 4);
+  EXPECT_FALSE(button->GetBool("Enabled"));
+  EXPECT_TRUE(Get<engine::Animator>("Hub/Hub/Popups/Sticker/Picture")->GetBool("Trigger"));
+  engine_.RunFrames(55);
+  EXPECT_TRUE(Object("Hub/Hub/Popups/Sticker")->activeSelf());
+  engine_.RunFrames(30);
+  EXPECT_FALSE(Object("Hub/Hub/Popups/Sticker")->activeSelf());
+}
+
+}  // namespace
+}  // namespace hubtest

@@ -1,0 +1,94 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+#include <memory>
+#include <string>
+
+#include "MenuDriver.h"
+#include "engine/platform/AnalyticsEventSender.h"
+#include "framework/services/MainSystem.h"
+#include "framework/web/SimpleGoogleAnalytics.h"
+#include "engine/core/Core.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/GameServices.h"
+#include "engine/platform/ShareSheet.h"
+#include "framework/platform/NativePluginHost.h"
+#include "progress/SavePassPhrase.h"
+
+namespace hubtest {
+
+namespace native = Tolvan::Platform::Android::NativeFeatures;
+
+// The phone's side as a test scripts it: the plug-in opens, the camera permission is granted or
+// not, and the device settings can be opened or not.
+class PermissionHost : public native::DesktopPluginHost {
+ public:
+  void OpenClass(const std::string& className) override { calls.push_back("open " + className); }
+  bool CallStaticBool(const std::string& className, const std::string& method) override {
+    native::DesktopPluginHost::CallStaticBool(className, method);
+    return settingsOpen;
+  }
+  bool HasUserAuthorizedPermission(const std::string& permission) override {
+    calls.push_back("has " + permission);
+    return granted;
+  }
+  void RequestUserPermission(const std::string& permission) override {
+    calls.push_back("request " + permission);
+    if (grantOnRequest) granted = true;
+  }
+  int Count(const std::string& call) const { return int(std::count(calls.begin(), calls.end(), call)); }
+
+  bool granted = false;
+  bool grantOnRequest = false;
+  bool settingsOpen = false;
+};
+
+// A data folder of the test's own, the permission host above and the menu driver.
+class HubTest : public ::testing::Test, public menutest::MenuDriver {
+ protected:
+  static constexpr const char* kPass = "hub-test";
+
+  HubTest() {
+    Attach(engine_, folder_);
+    ::setenv(Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, kPass, 1);
+    engine::DataFolder::Set(folder_);
+    engine_.persistentDataPath = folder_.string();
+    engine::GameServices::Reset();
+    engine::ShareSheet::Reset();
+    engine::TemporaryCache::Clear();
+    native::NativePluginHost::Install(host_);
+  }
+  ~HubTest() override {
+    native::NativePluginHost::Install(nullptr);
+    engine::ShareSheet::Reset();
+    engine::TemporaryCache::Clear();
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+
+  static std::filesystem::path MakeFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "blorins-hub-XXXXXX").string();
+    return ::mkdtemp(pattern.data());
+  }
+
+  // The analytics events the game's client handed to the mobile analytics SDK's stand-in.
+  static std::vector<engine::AnalyticsEventSender::SentEvent> Events() {
+    auto* analytics = Tolvan::MainSystem::simpleGoogleAnalytics();
+    auto* sender = analytics ? analytics->GetComponent<engine::AnalyticsEventSender>() : nullptr;
+    return sender ? sender->events() : std::vector<engine::AnalyticsEventSender::SentEvent>{};
+  }
+  static int Count(const engine::AnalyticsEventSender::SentEvent& event) {
+    const auto events = Events();
+    return int(std::count(events.begin(), events.end(), event));
+  }
+
+  std::filesystem::path folder_ = MakeFolder();
+  engine::Engine engine_;
+  std::shared_ptr<PermissionHost> host_ = std::make_shared<PermissionHost>();
+};
+
+}  // namespace hubtest

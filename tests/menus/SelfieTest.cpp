@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "HubTestSupport.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Core.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Graphic.h"
+#include "ui/hub/CameraPermissions.h"
+#include "ui/hub/SP_UI_ScreenPhoto.h"
+
+namespace hubtest {
+namespace {
+
+using Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI::CameraPermissions;
+using Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI::SP_UI_ScreenPhoto;
+
+constexpr const char* kCamera = "android.permission.CAMERA";
+
+class SelfieTest : public HubTest {
+ protected:
+  // The hub's creature screen and its camera button.
+  void OpenSelfie() {
+    OpenHub();
+    Press("Hub/Hub/Blorin");
+    Press("Hub/Blorin/Camera");
+    ASSERT_EQ(ActiveScreenName(), "Photo");
+  }
+  static SP_UI_ScreenPhoto* Photo() { return Get<SP_UI_ScreenPhoto>("Hub/Photo"); }
+  // The panel the screen shows: the one whose animator has "Enabled" on.
+  static int ShownPanel() {
+    const char* panels[] = {"Live", "Photo", "Permission"};
+    int shown = -1;
+    for (int i = 0; i < 3; ++i)
+      if (Get<engine::Animator>(std::string("Hub/Photo/Panels/") + panels[i])->GetBool("Enabled")) shown = shown < 0 ? i : 99;
+    return shown;
+  }
+  std::filesystem::path SharedFile() const { return engine::TemporaryCache::Get() / "shared img.png"; }
+  static std::vector<std::uint8_t> Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+};
+
+TEST_F(SelfieTest, APhotoIsWrittenAsJpegAndHandedToTheShareSheet) {
+  host_->granted = true;
+  OpenSelfie();
+  EXPECT_EQ(ShownPanel(), 0);
+  EXPECT_EQ(Count({"CustomBlorin", "Selfie", ""}), 1);
+  EXPECT_TRUE(Photo()->started());
+  EXPECT_TRUE(Photo()->cameraRunning());
+
+  Press("Hub/Photo/Panels/Live/TakePhoto", 20);
+  EXPECT_EQ(ShownPanel(), 1);
+  engine::Texture2D* photo = Photo()->photo();
+  ASSERT_NE(photo, nullptr);
+  EXPECT_EQ(photo->width(), 1280);
+  EXPECT_EQ(photo->height(), 720);
+  EXPECT_EQ(Get<engine::RawImage>("Hub/Photo/Panels/Photo/Picture")->texture.get(), photo);
+  // The camera stops at the end of the capture's frame.
+  EXPECT_FALSE(Photo()->cameraRunning());
+
+  Press("Hub/Photo/Panels/Photo/Share", 4);
+  const std::vector<std::uint8_t> jpeg = Bytes(SharedFile());
+  ASSERT_GT(jpeg.size(), 4u);
+  EXPECT_EQ(jpeg[0], 0xFF);
+  EXPECT_EQ(jpeg[1], 0xD8);
+  EXPECT_EQ(jpeg[jpeg.size() - 2], 0xFF);
+  EXPECT_EQ(jpeg[jpeg.size() - 1], 0xD9);
+  std::string error;
+  auto decoded = engine::Texture2D::Decode(jpeg, error);
+  ASSERT_TRUE(decoded) << error;
+  EXPECT_EQ(decoded->width(), 1280);
+  EXPECT_EQ(decoded->height(), 720);
+  const auto& shared = engine::ShareSheet::requests();
+  ASSERT_EQ(shared.size(), 1u);
+  EXPECT_EQ(shared[0].file, SharedFile());
+  EXPECT_EQ(shared[0].subject, "Blorins Selfie");
+  EXPECT_EQ(shared[0].text.rfind("Checkout my Blorin selfie! <3\nPlay Zovavir Idero: https://", 0), 0u) << shared[0].text;
+  EXPECT_EQ(Preferences().GetInt("NumSelfie"), 1);
+
+  // Two more shares overwrite the same file and count.
+  Press("Hub/Photo/Panels/Photo/Share", 4);
+  Press("Hub/Photo/Panels/Photo/Share", 4);
+  EXPECT_EQ(engine::ShareSheet::requests().size(), 3u);
+  EXPECT_EQ(Preferences().GetInt("NumSelfie"), 3);
+  EXPECT_EQ(Count({"CustomBlorin", "Share", "Selfie"}), 3);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(engine::TemporaryCache::Get()), {}), 1);
+
+  // Retake: the live picture again, the held photo until the next capture replaces it.
+  Press("Hub/Photo/Panels/Photo/Retake", 20);
+  EXPECT_EQ(ShownPanel(), 0);
+  EXPECT_TRUE(Photo()->cameraRunning());
+  EXPECT_EQ(Photo()->photo(), photo);
+  Press("Hub/Photo/Panels/Live/TakePhoto", 20);
+  ASSERT_NE(Photo()->photo(), nullptr);
+
+  // Leaving the screen destroys the photo and stops the camera.
+  Press("Hub/Photo/Back");
+  EXPECT_EQ(ActiveScreenName(), "Blorin");
+  EXPECT_EQ(Photo()->photo(), nullptr);
+  EXPECT_FALSE(Photo()->cameraRunning());
+}
+
+TEST_F(SelfieTest, AShareThatDidNotHappenIsNeitherCountedNorClaimed) {
+  struct Case {
+    const char* name;
+    bool sheetFails;
+    bool cacheUnwritable;
+    const char* line;
+  } cases[] = {
+      {"share sheet fails", true, false, "the selfie was not shared: the share sheet did not open"},
+      {"cache cannot be written", false, true, "the selfie was not written, nothing shared"},
+  };
+  host_->granted = true;
+  OpenSelfie();
+  Press("Hub/Photo/Panels/Live/TakePhoto", 20);
+  ASSERT_NE(Photo()->photo(), nullptr);
+  for (const Case& c : cases) {
+    engine::ShareSheet::Reset();
+    engine::ShareSheet::SetFailing(c.sheetFails);
+    if (c.cacheUnwritable) {
+      std::ofstream(folder_ / "not-a-folder") << "x";
+      engine::TemporaryCache::Set(folder_ / "not-a-folder" / "cache");
+    }
+    engine::LogCapture log;
+    Press("Hub/Photo/Panels/Photo/Share", 4);
+    EXPECT_TRUE(log.Contains(c.line)) << c.name;
+    EXPECT_TRUE(engine::ShareSheet::requests().empty()) << c.name;
+    EXPECT_EQ(Preferences().GetInt("NumSelfie"), 0) << c.name;
+    EXPECT_EQ(Count({"CustomBlorin", "Share", "Selfie"}), 0) << c.name;
+    EXPECT_EQ(ActiveScreenName(), "Photo") << c.name;
+    engine::TemporaryCache::Clear();
+  }
+}
+
+TEST_F(SelfieTest, ARefusedPermissionKeepsThePermissionPanel) {
+  OpenHub();
+  Press("Hub/Hub/Blorin");
+  // The first press of the camera button asks once and remembers it, whatever the answer.
+  Press("Hub/Blorin/Camera");
+  EXPECT_EQ(host_->Count(std::string("request ") + kCamera), 1);
+  EXPECT_EQ(Preferences().GetInt(CameraPermissions::kFirstOpenPreference), 1);
+  ASSERT_EQ(ActiveScreenName(), "Photo");
+  EXPECT_EQ(ShownPanel(), 2);
+  EXPECT_FALSE(Photo()->cameraRunning());
+  // The other panels' buttons do nothing without the camera.
+  {
+    engine::LogCapture stale;
+    Press("Hub/Photo/Panels/Live/TakePhoto", 10);
+    Press("Hub/Photo/Panels/Photo/Retake", 10);
+    EXPECT_TRUE(stale.Contains("no camera picture: no photo taken"));
+    EXPECT_EQ(Photo()->photo(), nullptr);
+    EXPECT_FALSE(Photo()->cameraRunning());
+    EXPECT_EQ(ShownPanel(), 2);
+  }
+  // Asked before: the permission button opens the device settings, and without them nothing.
+  engine::LogCapture log;
+  Press("Hub/Photo/Panels/Permission/Allow", 20);
+  EXPECT_EQ(host_->Count(std::string("request ") + kCamera), 1);
+  EXPECT_TRUE(log.Contains("the camera permission is refused"));
+  EXPECT_EQ(ShownPanel(), 2);
+  host_->settingsOpen = true;
+  Press("Hub/Photo/Panels/Permission/Allow", 20);
+  EXPECT_EQ(host_->Count("SinglePlayerUtils.OpenDeviceSettings()"), 1);
+  EXPECT_EQ(ShownPanel(), 2);
+  // Granted in the device settings: back on the screen, the live picture starts.
+  host_->granted = true;
+  Press("Hub/Photo/Panels/Permission/Allow", 20);
+  EXPECT_EQ(ShownPanel(), 0);
+  EXPECT_TRUE(Photo()->cameraRunning());
+  // A stale press of the photo panel's share with no photo held shares nothing.
+  engine::LogCapture log2;
+  Press("Hub/Photo/Panels/Photo/Share", 4);
+  EXPECT_TRUE(log2.Contains("no photo held: nothing shared"));
+  EXPECT_TRUE(engine::ShareSheet::requests().empty());
+}
+
+TEST_F(SelfieTest, TheFirstPressOfTheCameraButtonAsksTheSystemAndAGrantStartsTheLivePicture) {
+  host_->grantOnRequest = true;
+  OpenHub();
+  Press("Hub/Hub/Blorin");
+  // The hub's camera button asks first; granted, the selfie starts live.
+  Press("Hub/Blorin/Camera");
+  EXPECT_EQ(host_->Count(std::string("request ") + kCamera), 1);
+  EXPECT_EQ(ShownPanel(), 0);
+  EXPECT_TRUE(Photo()->cameraRunning());
+  EXPECT_EQ(Photo()->rotationCorrection(), 360);
+}
+
+}  // namespace
+}  // namespace hubtest
