@@ -12,6 +12,9 @@
 #include "engine/render/Camera.h"
 #include "genome/BlorinEnums.h"
 #include "genome/ProceduralBase.h"
+#include "level/PowerUpAntivirusSpawner.h"
+#include "level/Virus.h"
+#include "level/VirusStunned.h"
 #include "ui/SP_UI_TouchScreen.h"
 
 namespace {
@@ -67,6 +70,7 @@ class CreatureTaps : public leveltest::ContentLevelTest {
   }
   void Tap(BlorinInGame* blorin) { TapAt(blorin->transform()->position() + glm::vec3(0.0f, 0.5f, 0.0f)); }
 
+  bool Playing() { return CurrentSubstate() == "PlayingSubstate"; }
   static bool Current(BlorinInGame* blorin, const engine::Ref<CharacterState>& state) {
     return blorin->states()->currentState == state;
   }
@@ -144,5 +148,40 @@ TEST_F(CreatureTaps, ATapOnNobodyDoesNothing) {
   EXPECT_TRUE(screen->touchedBlorins.empty());
   EXPECT_TRUE(Current(blorin, blorin->states()->walking));
 }
+
+struct VirusTapCase {
+  const char* level;
+  // The level lays the antivirus on the first creature's way.
+  bool antivirus;
+};
+
+class VirusTaps : public CreatureTaps, public ::testing::WithParamInterface<VirusTapCase> {};
+
+// A tap on a virus spends the antivirus the player holds on it, which stuns it; without one the
+// tap does nothing to the virus.
+TEST_P(VirusTaps, ATapOnAVirusSpendsTheAntivirusOnIt) {
+  Load(GetParam().level);
+  if (GetParam().antivirus)
+    ASSERT_TRUE(RunUntil([] { return PowerUpAntivirusSpawner::activeInInventory; }, 60.0f)) << "caught on the way";
+  Virus* virus = Find<Virus>();
+  ASSERT_NE(virus, nullptr);
+  // The licker comes into the camera's view as it walks toward the creatures.
+  auto onScreen = [&] {
+    const glm::vec3 at = engine::Camera::main()->WorldToScreenPoint(virus->transform()->position());
+    return at.z > 0.0f && at.x > 100.0f && at.x < engine::Screen::width() - 100.0f;
+  };
+  ASSERT_TRUE(RunUntil([&] { return Playing() && onScreen(); }, 60.0f));
+  TapAt(virus->transform()->position() + glm::vec3(0.0f, 0.5f, 0.0f));
+  engine_.RunFrames(2);
+  EXPECT_FALSE(PowerUpAntivirusSpawner::activeInInventory);
+  EXPECT_EQ(virus->states()->IsInState<VirusStunned>(), GetParam().antivirus);
+  EXPECT_TRUE(screen->touchedBlorins.empty()) << "no creature in the cast";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, VirusTaps,
+                         ::testing::Values(VirusTapCase{"Items_04", true}, VirusTapCase{"Virus_01", false}),
+                         [](const ::testing::TestParamInfo<VirusTapCase>& info) {
+                           return std::string(info.param.level);
+                         });
 
 }  // namespace
