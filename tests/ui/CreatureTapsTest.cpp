@@ -161,8 +161,9 @@ class VirusTaps : public CreatureTaps, public ::testing::WithParamInterface<Viru
 // tap does nothing to the virus.
 TEST_P(VirusTaps, ATapOnAVirusSpendsTheAntivirusOnIt) {
   Load(GetParam().level);
-  if (GetParam().antivirus)
+  if (GetParam().antivirus) {
     ASSERT_TRUE(RunUntil([] { return PowerUpAntivirusSpawner::activeInInventory; }, 60.0f)) << "caught on the way";
+  }
   Virus* virus = Find<Virus>();
   ASSERT_NE(virus, nullptr);
   // The licker comes into the camera's view as it walks toward the creatures.

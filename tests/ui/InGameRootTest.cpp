@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "../level/ContentLevel.h"
 #include "cameras/CameraTravelingSubstate.h"
 #include "framework/core/Timer.h"
+#include "framework/platform/NativePluginHost.h"
 #include "level/LevelConfig.h"
 #include "ui/CountdownUI.h"
 #include "ui/LoseUI.h"
@@ -138,6 +140,28 @@ TEST_F(InGameRoot, TheRotatingLevelsHintShowsFromTheLoadUntilTheCountdown) {
   ASSERT_TRUE(RunUntil([&] { return countdown; }, 30.0f));
   CameraTravelingSubstate::onCountdownStartEvent.RemoveKey(&key);
   EXPECT_TRUE(RunUntil([&] { return !hints->messagesPanel->IsMessageActive(); }, 3.0f)) << "hidden, then gone";
+}
+
+namespace android = ::Tolvan::Platform::Android::NativeFeatures;
+
+// A phone host whose plug-in class opens, so that the bridge starts and passes its calls on.
+class OpeningHost : public android::DesktopPluginHost {
+ public:
+  void OpenClass(const std::string& className) override { calls.push_back("open " + className); }
+};
+
+// The level's UI vibrates the phone once for every creature that dies: the licker of Virus_01
+// eats four.
+TEST_F(InGameRoot, EveryDeathInALevelVibratesThePhoneOnce) {
+  auto host = std::make_shared<OpeningHost>();
+  android::NativePluginHost::Install(host);
+  Load("Virus_01");
+  ASSERT_TRUE(RunUntil([this] { return Ended(); }, 120.0f));
+  int vibrations = 0;
+  for (const std::string& call : host->calls) vibrations += call == "SinglePlayerUtils.Vibrate(150, 2)";
+  EXPECT_EQ(Counts()[3], 4);
+  EXPECT_EQ(vibrations, Counts()[3]);
+  android::NativePluginHost::Install(nullptr);
 }
 
 }  // namespace
