@@ -21,7 +21,8 @@ void SP_UI_InGame::Reflect(engine::Reflector& r) { r.Field("trace", &SP_UI_InGam
 
 void SP_UI_InGame::OnEnable() {
   NonPersistentSingleton<SP_UI_InGame>::OnEnable();
-  Subscribe();
+  // A second root of the scene is on its way out: the level's steps must reach its parts once.
+  if (!_beingDestroyed) Subscribe();
 }
 
 void SP_UI_InGame::OnDisable() {

@@ -142,6 +142,22 @@ TEST_F(InGameRoot, TheRotatingLevelsHintShowsFromTheLoadUntilTheCountdown) {
   EXPECT_TRUE(RunUntil([&] { return !hints->messagesPanel->IsMessageActive(); }, 3.0f)) << "hidden, then gone";
 }
 
+// A scene with two UI roots keeps the first; the second, on its way out, handles no level step.
+TEST(InGameRootSingleton, ASecondRootHandlesNoLevelStep) {
+  engine::Engine engine;
+  engine::LogCapture log;
+  for (const char* name : {"UI", "UI copy"}) {
+    auto* root = engine::SceneObject::Create(name);
+    root->SetActive(false);
+    root->AddComponent<SP_UI_InGame>()->trace = true;
+    root->SetActive(true);
+  }
+  PlayingSubstate::onLevelStartedEvent.Raise();
+  EXPECT_EQ(log.Count("[SP_UI_InGame::OnLevelStarted]"), 1);
+  engine.Step();
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->FindComponents<SP_UI_InGame>(true).size(), 1u);
+}
+
 namespace android = ::Tolvan::Platform::Android::NativeFeatures;
 
 // A phone host whose plug-in class opens, so that the bridge starts and passes its calls on.
