@@ -21,7 +21,8 @@ void SP_UI_InGame::Reflect(engine::Reflector& r) { r.Field("trace", &SP_UI_InGam
 
 void SP_UI_InGame::OnEnable() {
   NonPersistentSingleton<SP_UI_InGame>::OnEnable();
-  Subscribe();
+  // A second root of the scene is on its way out: the level's steps must reach its parts once.
+  if (!_beingDestroyed) Subscribe();
 }
 
 void SP_UI_InGame::OnDisable() {
@@ -50,6 +51,22 @@ void SP_UI_InGame::Unsubscribe() {
   BlorinsLevel::onLevelEndEvent.Remove(this, &SP_UI_InGame::OnLevelFinished);
 }
 
+namespace {
+// A part the scene left out is skipped.
+void SetPartActive(engine::Component* part, bool active) {
+  if (part) part->sceneObject()->SetActive(active);
+}
+}  // namespace
+
+void SP_UI_InGame::ClaimInstance() {
+  NonPersistentSingleton<SP_UI_InGame>::ClaimInstance();
+  if (!_beingDestroyed) Init();
+}
+
+void SP_UI_InGame::Init() {
+  if (UI_GameState* display = gameState()) display->Init();
+}
+
 void SP_UI_InGame::OnLevelLoaded() {
   Trace("OnLevelLoaded");
   TakeControls();
@@ -59,12 +76,16 @@ void SP_UI_InGame::OnLevelLoaded() {
   if (SP_UI_SceneManager* manager = sceneManager()) manager->DisableButtons();
   if (SP_UI_TouchScreen* touch = touchScreen()) touch->OnLevelLoaded();
   if (UI_GameState* display = gameState()) display->OnLevelLoaded();
+  if (UI_GameTime* time = gameTime()) time->OnLevelLoaded();
+  if (SP_UI_GameTutorials* cards = tutorials()) cards->OnLevelLoaded();
+  if (SP_UI_Messages* hints = messages()) hints->HandleShowMessage();
 }
 
 void SP_UI_InGame::OnLevelStarted() {
   Trace("OnLevelStarted");
   if (SP_UI_GameButtons* gameButtons = buttons()) gameButtons->OnLevelStarted();
   if (SP_UI_TouchScreen* touch = touchScreen()) touch->OnLevelStarted();
+  if (UI_GameTime* time = gameTime()) time->OnLevelStarted();
   if (UI_GameState* display = gameState()) display->OnLevelStarted();
 }
 
@@ -81,9 +102,14 @@ void SP_UI_InGame::OnLevelPreparedToEnd() {
 
 void SP_UI_InGame::OnLevelFinished(bool playerWon) {
   Trace("OnLevelFinished", playerWon ? " won" : " lost");
+  if (UI_GameTime* time = gameTime()) {
+    time->OnLevelFinished();
+    SetPartActive(time, false);
+  }
   if (SP_UI_SceneManager* manager = sceneManager()) manager->EnableButtons(playerWon);
-  if (SP_UI_Score* win = youWin()) win->sceneObject()->SetActive(playerWon);
-  if (LoseUI* lose = youLose()) lose->sceneObject()->SetActive(!playerWon);
+  SetPartActive(youWin(), playerWon);
+  SetPartActive(youLose(), !playerWon);
+  SetPartActive(gameState(), false);
 }
 
 void SP_UI_InGame::LoadLevel(int indexToAdd) {
@@ -105,6 +131,7 @@ void SP_UI_InGame::LoadLevel(int indexToAdd) {
       break;
   }
   if (SP_UI_SceneManager* manager = sceneManager()) manager->DisableButtons();
+  if (LoseUI* lose = youLose()) lose->FadeOut();
 }
 
 void SP_UI_InGame::LoadHUB() { GoToMenu(); }
@@ -118,7 +145,11 @@ void SP_UI_InGame::OnGamePause(bool paused) {
   else
     scaler->Resume();
   if (SP_UI_TrapControls* panel = controls()) panel->OnPause(paused);
-  if (UI_PauseScreen* screen = pauseScreen()) screen->sceneObject()->SetActive(paused);
+  SetPartActive(pauseScreen(), paused);
+}
+
+void SP_UI_InGame::OnPause() {
+  if (SP_UI_Score* win = youWin()) win->Pause();
 }
 
 void SP_UI_InGame::TakeControls() {
@@ -134,24 +165,30 @@ void SP_UI_InGame::TakeControls() {
 }
 
 void SP_UI_InGame::HandleInitialActivations() {
-  if (SP_UI_TrapControls* panel = controls()) panel->sceneObject()->SetActive(true);
-  if (SP_UI_GameButtons* gameButtons = buttons()) gameButtons->sceneObject()->SetActive(true);
-  if (SP_UI_SceneManager* manager = sceneManager()) manager->sceneObject()->SetActive(true);
-  if (SP_UI_TouchScreen* touch = touchScreen()) touch->sceneObject()->SetActive(true);
-  if (UI_PauseScreen* screen = pauseScreen()) screen->sceneObject()->SetActive(false);
-  if (SP_UI_Score* win = youWin()) win->sceneObject()->SetActive(false);
-  if (LoseUI* lose = youLose()) lose->sceneObject()->SetActive(false);
+  SetPartActive(controls(), true);
+  SetPartActive(buttons(), true);
+  SetPartActive(sceneManager(), true);
+  SetPartActive(touchScreen(), true);
+  SetPartActive(gameState(), true);
+  SetPartActive(gameTime(), true);
+  SetPartActive(pauseScreen(), false);
+  SetPartActive(tutorials(), true);
+  SetPartActive(messages(), true);
+  SetPartActive(youWin(), false);
+  SetPartActive(youLose(), false);
 }
 
 SP_UI_TrapControls* SP_UI_InGame::controls() { return _controls.Get(this); }
 SP_UI_GameButtons* SP_UI_InGame::buttons() { return _buttons.Get(this); }
-SP_UI_TouchScreen* SP_UI_InGame::touchScreen() { return _touchScreen.Get(this); }
-UI_PauseScreen* SP_UI_InGame::pauseScreen() { return _pauseScreen.Get(this); }
 SP_UI_SceneManager* SP_UI_InGame::sceneManager() { return _sceneManager.Get(this); }
+SP_UI_TouchScreen* SP_UI_InGame::touchScreen() { return _touchScreen.Get(this); }
+UI_GameState* SP_UI_InGame::gameState() { return _gameState.Get(this); }
+UI_GameTime* SP_UI_InGame::gameTime() { return _gameTime.Get(this); }
+UI_PauseScreen* SP_UI_InGame::pauseScreen() { return _pauseScreen.Get(this); }
+SP_UI_Messages* SP_UI_InGame::messages() { return _messages.Get(this); }
+SP_UI_GameTutorials* SP_UI_InGame::tutorials() { return _tutorials.Get(this); }
 SP_UI_Score* SP_UI_InGame::youWin() { return _youWin.Get(this); }
 LoseUI* SP_UI_InGame::youLose() { return _youLose.Get(this); }
-UI_GameState* SP_UI_InGame::gameState() { return _gameState.Get(this); }
-
 void SP_UI_InGame::Trace(const char* step, const char* detail) const {
   if (trace) engine::Debug::Log(std::string("[SP_UI_InGame::") + step + "]" + detail);
 }
