@@ -1,7 +1,0 @@
-#include "TrapKindsWorld.h"
-
-namespace trapkinds {
-
-ENGINE_REGISTER(CreatureTrigger)
-
-}  // namespace trapkinds

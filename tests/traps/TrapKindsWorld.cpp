@@ -1,0 +1,7 @@
+#include "tests/traps/TrapKindsWorld.h"
+
+namespace trapkinds {
+
+ENGINE_REGISTER(CreatureTrigger)
+
+}  // namespace trapkinds
