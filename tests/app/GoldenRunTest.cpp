@@ -1,3 +1,4 @@
+#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -109,8 +110,7 @@ TEST_P(GoldenRunTest, EventLogAndSaveHashAsRecorded) {
   const GoldenRun& run = GetParam();
   EnvironmentGuard passPhraseGuard(::Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable);
   ::setenv(::Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, kPass, 1);
-  std::string pattern = (std::filesystem::temp_directory_path() / "blorins-golden-XXXXXX").string();
-  const std::filesystem::path folder = ::mkdtemp(pattern.data());
+  const std::filesystem::path folder = testsupport::NewTempFolder("blorins-golden");
   std::vector<std::string> args = {"play", run.level, "--data-dir", folder.string()};
   if (*run.input) {
     args.push_back("--input");

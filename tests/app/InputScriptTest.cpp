@@ -1,3 +1,4 @@
+#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -24,8 +25,7 @@ namespace {
 class InputScriptTest : public ::testing::Test {
  protected:
   InputScriptTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "blorins-script-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
+    folder_ = testsupport::NewTempFolder("blorins-script");
     ::setenv(::Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, "script-pass", 1);
   }
   ~InputScriptTest() override {

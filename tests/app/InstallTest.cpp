@@ -1,3 +1,4 @@
+#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -28,8 +29,7 @@ std::string Quoted(const std::filesystem::path& path) { return "'" + path.string
 // `cmake --install` lays out a prefix whose runner plays the demo levels from any folder, with the
 // content installed beside it.
 TEST(Install, TheInstalledRunnerPlaysFromAnyFolderWithItsOwnContent) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "blorins-install-XXXXXX").string();
-  const std::filesystem::path root = ::mkdtemp(pattern.data());
+  const std::filesystem::path root = testsupport::NewTempFolder("blorins-install");
   const std::filesystem::path prefix = root / "prefix";
   const Command install =
       RunCommand(Quoted(BLORINS_CMAKE) + " --install " + Quoted(BLORINS_BUILD_DIR) + " --prefix " + Quoted(prefix));

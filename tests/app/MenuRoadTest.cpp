@@ -1,3 +1,4 @@
+#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -26,8 +27,7 @@ using Record = ::Tolvan::Blorins::BlorinsWorld::SaveData::V0::SaveDataBlorinsWor
 TEST(MenuRoad, TheBootLeadsThroughTheMenusIntoTheFirstLevelWhichIsWonAndSaved) {
   EnvironmentGuard passPhraseGuard(::Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable);
   ::setenv(::Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, "road-pass", 1);
-  std::string pattern = (std::filesystem::temp_directory_path() / "blorins-road-XXXXXX").string();
-  const std::filesystem::path folder = ::mkdtemp(pattern.data());
+  const std::filesystem::path folder = testsupport::NewTempFolder("blorins-road");
   std::ostringstream out, err;
   const int code = RunnerMain({"run", "Boot", "--data-dir", folder.string(), "--frames", "1500", "--input",
                                std::string(BLORINS_SOURCE_DIR) + "/content/input/MenuRoad.txt"},

@@ -1,3 +1,4 @@
+#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -27,8 +28,7 @@ struct TrapLevel {
 class MoverLevelsTest : public testing::TestWithParam<TrapLevel> {
  protected:
   MoverLevelsTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "blorins-movers-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
+    folder_ = testsupport::NewTempFolder("blorins-movers");
     ::setenv(::Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, "movers-pass", 1);
   }
   ~MoverLevelsTest() override {

@@ -1,3 +1,4 @@
+#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 
 #include <grp.h>
@@ -98,8 +99,7 @@ PlayRun Play(std::vector<std::string> args) {
 }
 
 std::filesystem::path MakeFolder(const char* name) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
-  return ::mkdtemp(pattern.data());
+  return testsupport::NewTempFolder(name);
 }
 
 // The score parts the runner prints before the result.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "tests/support/TempFolder.h"
 #include "app/Runner.h"
 
 using namespace blorins;
@@ -43,23 +44,24 @@ TEST(Runner, HelpTellsTheCommands) {
 
 TEST(Runner, OneFrameIsOneFrame) {
   std::ostringstream out, err;
-  auto dir = std::filesystem::temp_directory_path() / "blorins-runner-one";
+  const testsupport::TempFolder folder("blorins-runner-one");
+  const auto& dir = folder.Path();
   EXPECT_EQ(RunnerMain({"run", "Boot", "--frames", "1", "--data-dir", dir.string()}, out, err), kExitOk) << err.str();
   EXPECT_NE(out.str().find("ran 1 frame ("), std::string::npos) << out.str();
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Runner, UnknownSceneIsRefused) {
   std::ostringstream out, err;
-  auto dir = std::filesystem::temp_directory_path() / "blorins-runner-test";
+  const testsupport::TempFolder folder("blorins-runner-test");
+  const auto& dir = folder.Path();
   EXPECT_EQ(RunnerMain({"run", "NoSuchScene", "--data-dir", dir.string()}, out, err), kExitBadInput);
   EXPECT_NE(err.str().find("no scene named 'NoSuchScene'"), std::string::npos);
 }
 
 TEST(Runner, BootSceneStartsTheServicesAndKeepsThemAcrossLoads) {
   std::ostringstream out, err;
-  auto dir = std::filesystem::temp_directory_path() / "blorins-runner-boot";
-  std::filesystem::remove_all(dir);
+  const testsupport::TempFolder folder("blorins-runner-boot");
+  const auto& dir = folder.Path();
   EXPECT_EQ(RunnerMain({"run", "Boot", "--frames", "5", "--data-dir", dir.string()}, out, err), kExitOk) << err.str();
   std::string text = out.str();
   EXPECT_NE(text.find("ran 5 frames"), std::string::npos) << text;
@@ -76,5 +78,4 @@ TEST(Runner, BootSceneStartsTheServicesAndKeepsThemAcrossLoads) {
   auto perms = std::filesystem::status(settings).permissions();
   EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
             std::filesystem::perms::none);
-  std::filesystem::remove_all(dir);
 }

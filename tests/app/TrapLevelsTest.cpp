@@ -1,3 +1,4 @@
+#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -77,8 +78,7 @@ class TrapLevelsTest : public testing::TestWithParam<TrapLevel> {
 
   EnvironmentGuard passPhraseGuard_{::Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable};
   std::filesystem::path folder_ = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "blorins-traps-XXXXXX").string();
-    return std::filesystem::path(::mkdtemp(pattern.data()));
+    return testsupport::NewTempFolder("blorins-traps");
   }();
 };
 

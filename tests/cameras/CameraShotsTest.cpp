@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "CameraLevel.h"
+#include "tests/cameras/CameraLevel.h"
 #include "cameras/CameraPath.h"
 #include "cameras/CameraShot.h"
 #include "cameras/CameraShotsHelper.h"

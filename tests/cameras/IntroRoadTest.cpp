@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "CameraLevel.h"
+#include "tests/cameras/CameraLevel.h"
 #include "traps/base/Trap.h"
 #include "engine/data/AssetDatabase.h"
 #include "framework/services/AudioManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CameraLevel.h"
+#include "tests/cameras/CameraLevel.h"
 
 #include <ostream>
 #include <string>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CameraLevel.h"
+#include "tests/cameras/CameraLevel.h"
 #include "creatures/OnTriggerEnterExtent.h"
 #include "engine/math/Rotation.h"
 #include "engine/math/VectorMath.h"

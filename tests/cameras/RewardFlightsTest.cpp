@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CameraLevel.h"
+#include "tests/cameras/CameraLevel.h"
 #include "cameras/LevelCamera.h"
 #include "cameras/ParticlesCamera.h"
 #include "engine/core/Core.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
 #include "cameras/FullScreenGlitch.h"
 #include "cameras/PostProcessCompensator.h"
 #include "cameras/PostProcessFader.h"
@@ -175,7 +176,8 @@ TEST(Screenshot, PinsTheFogAndWritesWhatItsCameraSees) {
   EXPECT_FLOAT_EQ(engine::RenderSettings::fogStartDistance(), 30.0f);
   EXPECT_FLOAT_EQ(engine::RenderSettings::fogEndDistance(), 120.0f);
 
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("screenshot-" + std::to_string(::getpid()) + ".png");
+  const testsupport::TempFolder folder("blorins-screenshot");
+  const std::filesystem::path file = folder / "screenshot.png";
   std::string error;
   ASSERT_TRUE(shot->WritePicture(file.string(), 32, 16, error)) << error;
   std::ifstream in(file, std::ios::binary);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "CameraLevel.h"
+#include "tests/cameras/CameraLevel.h"
 #include "cameras/TargetCameraConfig.h"
 #include "cameras/TargetCameraTarget.h"
 #include "cameras/TargetCameraTrigger.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GraphBuilder.h"
+#include "tests/creatures/GraphBuilder.h"
 #include "engine/data/SceneFiles.h"
 
 namespace graphtest {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "GraphBuilder.h"
+#include "tests/creatures/GraphBuilder.h"
 
 namespace graphtest {
 namespace {

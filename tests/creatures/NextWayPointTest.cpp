@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "GraphBuilder.h"
+#include "tests/creatures/GraphBuilder.h"
 
 namespace graphtest {
 namespace {

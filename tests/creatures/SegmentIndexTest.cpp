@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GraphBuilder.h"
+#include "tests/creatures/GraphBuilder.h"
 #include "engine/math/VectorMath.h"
 
 namespace graphtest {

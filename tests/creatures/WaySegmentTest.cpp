@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "GraphBuilder.h"
+#include "tests/creatures/GraphBuilder.h"
 
 namespace graphtest {
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/LevelRig.h"
 #include "engine/core/Core.h"
 #include "level/BlorinsLevel.h"
 #include "level/GameState.h"
@@ -35,24 +36,18 @@ class BlorinsLevelTest : public ::testing::Test {
     BlorinsLevel::onLevelEndEvent.Add(this, [](bool won) { journal.push_back(won ? "end won" : "end lost"); });
     BlorinsLevel::onGamePauseEvent.Add(this, [](bool paused) { journal.push_back(paused ? "paused" : "resumed"); });
 
-    levelObject = engine::SceneObject::Create("Level");
-    levelObject->AddComponent<LevelConfig>();
-    content = engine::SceneObject::Create("Content", levelObject->transform());
-    trap = engine::SceneObject::Create("Trap", content->transform())->AddComponent<Trap>();
-    space = content->AddComponent<LevelSpace>();
-    auto* common = engine::SceneObject::Create("Common", levelObject->transform());
-    controls = engine::SceneObject::Create("Controls", common->transform());
-    controls->AddComponent<LevelControls>();
-    auto* state = engine::SceneObject::Create("GameState", common->transform());
-    state->AddComponent<GameState>();
-    auto* holderObject = engine::SceneObject::Create("Substates", state->transform());
-    holder = holderObject->AddComponent<GameSubstates>();
-    auto* substateObject = engine::SceneObject::Create("Intro", holderObject->transform());
-    substateObject->SetActive(false);
-    substate = substateObject->AddComponent<NotingSubstate>();
-    common->AddComponent<LevelCommon>();
-    // The level object wakes last: it builds the level from what is below it.
-    level = levelObject->AddComponent<BlorinsLevel>();
+    testsupport::LevelRigOptions options;
+    options.content = [this](testsupport::LevelRig& rig) {
+      trap = engine::SceneObject::Create("Trap", rig.content->transform())->AddComponent<Trap>();
+    };
+    options.substates = [this](testsupport::LevelRig& rig) { substate = rig.AddSubstate<NotingSubstate>("Intro"); };
+    const testsupport::LevelRig rig(options);
+    levelObject = rig.level;
+    content = rig.content;
+    space = rig.space;
+    controls = rig.controls->sceneObject();
+    holder = rig.holder;
+    level = rig.hub;
   }
 
   void TearDown() override {

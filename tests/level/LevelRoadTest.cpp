@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ContentLevel.h"
+#include "tests/support/ContentLevel.h"
 
 namespace leveltest {
 namespace {
@@ -71,7 +71,7 @@ TEST_F(LevelRoad, TestLevelFromItsLoadToEveryCreatureRescued) {
   for (auto* o : Roster()->GetAllBlorinsInState(BlorinInGameState::Unspawned)) EXPECT_FALSE(o->activeSelf());
   EXPECT_EQ(CurrentSubstate(), "CameraTravelingSubstate");
 
-  bool ended = RunUntil([this] { return !All("end").empty(); }, 60.0f);
+  bool ended = RunSecondsUntil([this] { return !All("end").empty(); }, 60.0f);
   ASSERT_TRUE(ended) << "the level did not end within a minute";
 
   // The static events in order: the roster's creatures and the load, the start, the four releases

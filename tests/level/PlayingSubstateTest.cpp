@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/LevelRig.h"
 #include "engine/core/Core.h"
 #include "framework/core/Timer.h"
 #include "level/BlorinsInGameManager.h"
@@ -79,24 +80,18 @@ class ScriptedPlaying : public PlayingSubstate {
 class PlayingSubstateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto* level = engine::SceneObject::Create("Level");
-    config = level->AddComponent<LevelConfig>();
-    auto* common = engine::SceneObject::Create("Common", level->transform());
-    engine::SceneObject::Create("Controls", common->transform())->AddComponent<LevelControls>();
-    auto* stateObject = engine::SceneObject::Create("GameState", common->transform());
-    state = stateObject->AddComponent<GameState>();
-    timer = engine::SceneObject::Create("LevelTimer", stateObject->transform())->AddComponent<Timer>();
-    state->_levelTimer = timer;
-    auto* holderObject = engine::SceneObject::Create("Substates", stateObject->transform());
-    holder = holderObject->AddComponent<GameSubstates>();
-    auto* playingObject = engine::SceneObject::Create("Playing", holderObject->transform());
-    playingObject->SetActive(false);
-    playing = playingObject->AddComponent<ScriptedPlaying>();
-    auto* finishObject = engine::SceneObject::Create("Finish", holderObject->transform());
-    finishObject->SetActive(false);
-    playing->finish = finishObject->AddComponent<GameSubstate>();
-    common->AddComponent<LevelCommon>();
-    level->AddComponent<BlorinsLevel>();
+    testsupport::LevelRigOptions options;
+    options.space = false;
+    options.levelTimer = true;
+    options.substates = [this](testsupport::LevelRig& rig) {
+      playing = rig.AddSubstate<ScriptedPlaying>("Playing");
+      playing->finish = rig.AddSubstate<GameSubstate>("Finish");
+    };
+    const testsupport::LevelRig rig(options);
+    config = rig.config;
+    state = rig.state;
+    timer = rig.timer;
+    holder = rig.holder;
 
     PlayingSubstate::onSpawnTimerEvent.Add(this, [this](float t) { spawnTimerEvents.push_back(t); });
     PlayingSubstate::onBlorinRescuedEvent.Add(this, [this](int32_t n, BlorinInGame*) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ContentLevel.h"
+#include "tests/support/ContentLevel.h"
 #include "engine/core/Event.h"
 #include "framework/services/EffectsManager.h"
 #include "framework/services/MainSystem.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ContentLevel.h"
+#include "tests/support/ContentLevel.h"
 #include "creatures/CharacterDetector.h"
 #include "creatures/CharacterStates.h"
 #include "creatures/PathFinder.h"
@@ -98,7 +98,7 @@ std::vector<Decision> Decisions(const engine::LogCapture& log) {
 
 TEST_F(TrafficLevel, CreaturesOnTheGraphMeasureEachOtherAndObeyWhatTheySee) {
   Load();
-  ASSERT_TRUE(RunUntil([this] { return spawned.size() == 5; }, 40.0f));
+  ASSERT_TRUE(RunSecondsUntil([this] { return spawned.size() == 5; }, 40.0f));
   for (BlorinInGame* b : spawned) b->pathFinder()->_traceState = true;
 
   engine::LogCapture log;
@@ -155,7 +155,7 @@ TEST_F(TrafficLevel, CreaturesOnTheGraphMeasureEachOtherAndObeyWhatTheySee) {
 
 TEST_F(TrafficLevel, RecordsLeaveTheMapWithTheirCreatureAndLateTapsReachNoTrap) {
   Load();
-  ASSERT_TRUE(RunUntil([this] { return spawned.size() == 5; }, 40.0f));
+  ASSERT_TRUE(RunSecondsUntil([this] { return spawned.size() == 5; }, 40.0f));
   PathMapper* mapper = engine::SceneManager::GetActiveScene()->FindComponents<PathMapper>(true).front();
   EXPECT_EQ(mapper->blorinMaps.size(), InPlay().size());
 
@@ -163,7 +163,7 @@ TEST_F(TrafficLevel, RecordsLeaveTheMapWithTheirCreatureAndLateTapsReachNoTrap) 
   ASSERT_TRUE(Door()->IsClosed());
   Tap(0);
   EXPECT_FALSE(Door()->IsClosed());
-  ASSERT_TRUE(RunUntil([] { return CurrentSubstate() == "WinGameSubstate"; }, 40.0f));
+  ASSERT_TRUE(RunSecondsUntil([] { return CurrentSubstate() == "WinGameSubstate"; }, 40.0f));
   EXPECT_TRUE(mapper->blorinMaps.empty());
   EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 5, 0}));
 

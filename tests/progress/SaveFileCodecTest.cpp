@@ -11,7 +11,7 @@
 #include "engine/platform/MemoryStream.h"
 #include "progress/SaveDataBlorinsWorld.h"
 #include "progress/StringCipher.h"
-#include "tests/progress/SaveTestSupport.h"
+#include "tests/support/SaveFixtures.h"
 
 namespace Tolvan::SaveData {
 namespace {
@@ -21,8 +21,8 @@ using ::Tolvan::Blorins::BlorinsWorld::SaveData::WorldStatus;
 using ::Tolvan::Blorins::BlorinsWorld::SaveData::V0::SaveDataBlorinsWorld;
 using ::Tolvan::Blorins::SaveData::V0::BlorinSaveData;
 using Criptography::StringCipher;
-using progress_test::kPass;
-using progress_test::ReadSaveFile;
+using testsupport::kPass;
+using testsupport::SaveFixture;
 
 // The record of save-progress.dat, built by hand.
 SaveDataBlorinsWorld ProgressRecord() {
@@ -84,25 +84,25 @@ class SaveFileCodecTest : public testing::Test {
 // The reference files.
 
 TEST_F(SaveFileCodecTest, TheReferenceFilesHoldTheseTexts) {
-  EXPECT_EQ(Texts(ReadSaveFile("save-fresh.dat"), kPass),
-            (std::vector<std::string>{progress_test::kHeaderJson, progress_test::kFreshJson}));
-  EXPECT_EQ(Texts(ReadSaveFile("save-progress.dat"), kPass),
-            (std::vector<std::string>{progress_test::kHeaderJson, progress_test::kProgressJson}));
+  EXPECT_EQ(Texts(SaveFixture("save-fresh.dat"), kPass),
+            (std::vector<std::string>{testsupport::kHeaderJson, testsupport::kFreshJson}));
+  EXPECT_EQ(Texts(SaveFixture("save-progress.dat"), kPass),
+            (std::vector<std::string>{testsupport::kHeaderJson, testsupport::kProgressJson}));
 }
 
 TEST_F(SaveFileCodecTest, DecodesTheFreshFile) {
-  const auto result = Decode(ReadSaveFile("save-fresh.dat"));
+  const auto result = Decode(SaveFixture("save-fresh.dat"));
   ASSERT_EQ(result.report.status, SaveLoadStatus::Loaded) << result.report.detail;
   ASSERT_NE(result.record, nullptr);
-  EXPECT_EQ(result.record->ToJsonText(), progress_test::kFreshJson);
+  EXPECT_EQ(result.record->ToJsonText(), testsupport::kFreshJson);
   EXPECT_FALSE(result.report.MustReset());
   EXPECT_EQ(result.report.LogLine(), "");
 }
 
 TEST_F(SaveFileCodecTest, DecodesTheProgressFile) {
-  const auto result = Decode(ReadSaveFile("save-progress.dat"));
+  const auto result = Decode(SaveFixture("save-progress.dat"));
   ASSERT_EQ(result.report.status, SaveLoadStatus::Loaded) << result.report.detail;
-  EXPECT_EQ(result.record->ToJsonText(), progress_test::kProgressJson);
+  EXPECT_EQ(result.record->ToJsonText(), testsupport::kProgressJson);
   ASSERT_EQ(result.record->blorins.size(), 1u);
   EXPECT_EQ(result.record->blorins[0]._blorinDNA.GetAge(), Blorins::BlorinAge::Adult);
   EXPECT_EQ(result.record->blorins[0], ProgressRecord().blorins[0]);
@@ -111,7 +111,7 @@ TEST_F(SaveFileCodecTest, DecodesTheProgressFile) {
 }
 
 TEST_F(SaveFileCodecTest, RefusesTheNewerFile) {
-  const auto result = Decode(ReadSaveFile("save-newer.dat"));
+  const auto result = Decode(SaveFixture("save-newer.dat"));
   ExpectRefused(result, SaveLoadStatus::NewerVersion);
   EXPECT_EQ(result.report.headerVersion, 1);
   EXPECT_EQ(result.report.LogLine(),
@@ -120,15 +120,15 @@ TEST_F(SaveFileCodecTest, RefusesTheNewerFile) {
 
 // Records and their JSON.
 
-TEST_F(SaveFileCodecTest, ANewRecordHasTheFreshForm) { EXPECT_EQ(SaveDataBlorinsWorld().ToJsonText(), progress_test::kFreshJson); }
+TEST_F(SaveFileCodecTest, ANewRecordHasTheFreshForm) { EXPECT_EQ(SaveDataBlorinsWorld().ToJsonText(), testsupport::kFreshJson); }
 
 TEST_F(SaveFileCodecTest, ABuiltRecordHasTheProgressForm) {
-  EXPECT_EQ(ProgressRecord().ToJsonText(), progress_test::kProgressJson);
+  EXPECT_EQ(ProgressRecord().ToJsonText(), testsupport::kProgressJson);
 }
 
 TEST_F(SaveFileCodecTest, EncodeWritesTheHeaderThenTheRecord) {
   const auto file = codec_.Encode(ProgressRecord());
-  EXPECT_EQ(Texts(file, kPass), (std::vector<std::string>{progress_test::kHeaderJson, progress_test::kProgressJson}));
+  EXPECT_EQ(Texts(file, kPass), (std::vector<std::string>{testsupport::kHeaderJson, testsupport::kProgressJson}));
   EXPECT_GE(file.capacity(), SaveData::kSaveDataMaxSize);
 }
 
@@ -152,8 +152,8 @@ TEST_F(SaveFileCodecTest, TwoEncodingsDifferButReadBackTheSame) {
   const auto first = codec_.Encode(record);
   const auto second = codec_.Encode(record);
   EXPECT_NE(first, second);
-  EXPECT_EQ(Decode(first).record->ToJsonText(), progress_test::kProgressJson);
-  EXPECT_EQ(Decode(second).record->ToJsonText(), progress_test::kProgressJson);
+  EXPECT_EQ(Decode(first).record->ToJsonText(), testsupport::kProgressJson);
+  EXPECT_EQ(Decode(second).record->ToJsonText(), testsupport::kProgressJson);
 }
 
 TEST_F(SaveFileCodecTest, TheFirstLengthPrefixAnnouncesTheHeaderText) {
@@ -162,27 +162,27 @@ TEST_F(SaveFileCodecTest, TheFirstLengthPrefixAnnouncesTheHeaderText) {
   ASSERT_GE(file.size(), 2u);
   EXPECT_EQ(file[0], 0xD8);
   EXPECT_EQ(file[1], 0x01);
-  const auto reference = ReadSaveFile("save-fresh.dat");
+  const auto reference = SaveFixture("save-fresh.dat");
   EXPECT_EQ(file.size(), reference.size());
 }
 
 TEST_F(SaveFileCodecTest, BytesAfterTheSecondTextAreIgnored) {
-  auto file = ReadSaveFile("save-progress.dat");
+  auto file = SaveFixture("save-progress.dat");
   file.insert(file.end(), {0x05, 'j', 'u', 'n', 'k', 0xFF, 0x00});
   const auto result = Decode(file);
   ASSERT_EQ(result.report.status, SaveLoadStatus::Loaded) << result.report.detail;
-  EXPECT_EQ(result.record->ToJsonText(), progress_test::kProgressJson);
+  EXPECT_EQ(result.record->ToJsonText(), testsupport::kProgressJson);
 }
 
 TEST_F(SaveFileCodecTest, LoadAsReadsTheNextText) {
-  const auto file = ReadSaveFile("save-progress.dat");
+  const auto file = SaveFixture("save-progress.dat");
   engine::MemoryStream stream = engine::MemoryStream::FromBytes(file);
   engine::BinaryReader reader(stream);
   ASSERT_TRUE(reader.ReadString());
   std::string error;
   const auto record = codec_.LoadAs<SaveDataBlorinsWorld>(reader, error);
   ASSERT_NE(record, nullptr) << error;
-  EXPECT_EQ(record->ToJsonText(), progress_test::kProgressJson);
+  EXPECT_EQ(record->ToJsonText(), testsupport::kProgressJson);
   EXPECT_EQ(codec_.LoadAs<SaveDataBlorinsWorld>(reader, error), nullptr);
   EXPECT_NE(error.find("end of stream"), std::string::npos) << error;
 }
@@ -192,7 +192,7 @@ TEST_F(SaveFileCodecTest, LoadAsReadsTheNextText) {
 TEST_F(SaveFileCodecTest, AWrongPassPhraseIsRefused) {
   const SaveFileCodec other("abc124");
   for (const char* name : {"save-fresh.dat", "save-progress.dat", "save-newer.dat"}) {
-    const auto result = other.Decode<SaveDataBlorinsWorld>(ReadSaveFile(name));
+    const auto result = other.Decode<SaveDataBlorinsWorld>(SaveFixture(name));
     ExpectRefused(result, SaveLoadStatus::WrongPassPhrase);
     EXPECT_EQ(result.report.LogLine(), "[SAVEHANDLER] ERROR: Exception during data load.");
   }
@@ -205,7 +205,7 @@ TEST_F(SaveFileCodecTest, AnEmptyFileIsDamaged) {
 }
 
 TEST_F(SaveFileCodecTest, EveryTruncationIsRefused) {
-  const auto file = ReadSaveFile("save-progress.dat");
+  const auto file = SaveFixture("save-progress.dat");
   const std::size_t headerEnd = 2 + 216;
   for (std::size_t length = 0; length < file.size(); ++length) {
     const auto result = Decode({file.begin(), file.begin() + static_cast<long>(length)});
@@ -253,14 +253,14 @@ TEST_F(SaveFileCodecTest, ABadBase64HeaderIsDamaged) {
 }
 
 TEST_F(SaveFileCodecTest, ABadBase64RecordIsRecordDamaged) {
-  const auto result = Decode(FileOf({StringCipher::Encrypt(progress_test::kHeaderJson, kPass), "@@@@"}));
+  const auto result = Decode(FileOf({StringCipher::Encrypt(testsupport::kHeaderJson, kPass), "@@@@"}));
   ExpectRefused(result, SaveLoadStatus::RecordDamaged);
   EXPECT_EQ(result.report.LogLine(),
             "[SAVEHANDLER] ERROR: Deserialization of the save failed: the enciphered text is not Base64");
 }
 
 TEST_F(SaveFileCodecTest, ADamagedRecordCipherTextIsRefused) {
-  const auto reference = ReadSaveFile("save-progress.dat");
+  const auto reference = SaveFixture("save-progress.dat");
   // Flip one Base64 character in every 32nd position of the record text for a spread of damage.
   const std::size_t recordStart = 2 + 216 + 2;
   for (std::size_t at = recordStart + 90; at < reference.size() - 4; at += 32) {
@@ -273,7 +273,7 @@ TEST_F(SaveFileCodecTest, ADamagedRecordCipherTextIsRefused) {
 }
 
 TEST_F(SaveFileCodecTest, AForeignMagicIsRefused) {
-  const auto result = Decode(FileWithHeader(R"({"magic":1234,"version":0})", progress_test::kFreshJson));
+  const auto result = Decode(FileWithHeader(R"({"magic":1234,"version":0})", testsupport::kFreshJson));
   ExpectRefused(result, SaveLoadStatus::ForeignMagic);
   EXPECT_EQ(result.report.foundMagic, 1234);
   EXPECT_EQ(result.report.LogLine(),
@@ -281,7 +281,7 @@ TEST_F(SaveFileCodecTest, AForeignMagicIsRefused) {
 }
 
 TEST_F(SaveFileCodecTest, AHeaderWithoutMagicIsForeign) {
-  const auto result = Decode(FileWithHeader("{}", progress_test::kFreshJson));
+  const auto result = Decode(FileWithHeader("{}", testsupport::kFreshJson));
   ExpectRefused(result, SaveLoadStatus::ForeignMagic);
   EXPECT_EQ(result.report.foundMagic, 0);
 }
@@ -297,7 +297,7 @@ void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
 class BadHeader : public SaveFileCodecTest, public testing::WithParamInterface<HeaderCase> {};
 
 TEST_P(BadHeader, IsRefused) {
-  ExpectRefused(Decode(FileWithHeader(GetParam().header, progress_test::kFreshJson)), GetParam().status);
+  ExpectRefused(Decode(FileWithHeader(GetParam().header, testsupport::kFreshJson)), GetParam().status);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -321,7 +321,7 @@ void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 class BadRecord : public SaveFileCodecTest, public testing::WithParamInterface<RecordCase> {};
 
 TEST_P(BadRecord, IsRecordDamaged) {
-  const auto result = Decode(FileWithHeader(progress_test::kHeaderJson, GetParam().record));
+  const auto result = Decode(FileWithHeader(testsupport::kHeaderJson, GetParam().record));
   ExpectRefused(result, SaveLoadStatus::RecordDamaged);
   EXPECT_NE(result.report.detail.find(GetParam().detail), std::string::npos) << result.report.detail;
   EXPECT_EQ(result.report.LogLine(), "[SAVEHANDLER] ERROR: Deserialization of the save failed: " + result.report.detail);
@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RecordCase>& info) { return info.param.name; });
 
 TEST_F(SaveFileCodecTest, MissingKeysKeepTheFreshValues) {
-  const auto result = Decode(FileWithHeader(progress_test::kHeaderJson, R"({"unlockedProps":[42],"extra":1})"));
+  const auto result = Decode(FileWithHeader(testsupport::kHeaderJson, R"({"unlockedProps":[42],"extra":1})"));
   ASSERT_EQ(result.report.status, SaveLoadStatus::Loaded) << result.report.detail;
   EXPECT_EQ(result.record->unlockedProps, std::vector<std::int32_t>{42});
   EXPECT_EQ(result.record->userStats, Blorins::BlorinsWorld::SaveData::UserStats{});
@@ -348,7 +348,7 @@ TEST_F(SaveFileCodecTest, MissingKeysKeepTheFreshValues) {
 
 TEST_F(SaveFileCodecTest, FixedListsOfAnotherLengthKeepTheirLength) {
   const auto result = Decode(FileWithHeader(
-      progress_test::kHeaderJson,
+      testsupport::kHeaderJson,
       R"({"blorins":[{"_propsAssetIds":[9]}],"userStats":{"hubTutorialStatus":[true,true,true],"inGameTutorialStatus":[]}})"));
   ASSERT_EQ(result.report.status, SaveLoadStatus::Loaded) << result.report.detail;
   EXPECT_EQ(result.record->blorins.at(0)._propsAssetIds, (std::array<std::int32_t, 3>{9, 0, 0}));
@@ -363,7 +363,7 @@ class SaveDataVersionOne : public SaveDataBlorinsWorld {
 };
 
 TEST_F(SaveFileCodecTest, AnOlderFileIsLeftToTheCaller) {
-  const auto result = codec_.Decode<SaveDataVersionOne>(ReadSaveFile("save-progress.dat"));
+  const auto result = codec_.Decode<SaveDataVersionOne>(SaveFixture("save-progress.dat"));
   EXPECT_EQ(result.report.status, SaveLoadStatus::OlderVersion);
   EXPECT_EQ(result.record, nullptr);
   EXPECT_FALSE(result.report.MustReset());
@@ -381,13 +381,13 @@ TEST_F(SaveFileCodecTest, AVersionOneRecordEncodesItsVersion) {
 TEST_F(SaveFileCodecTest, TheBaseRecordHasNoMigration) {
   SaveDataBlorinsWorld record = ProgressRecord();
   EXPECT_FALSE(record.InitFromAnotherSaveVersion(SaveDataVersionOne()));
-  EXPECT_EQ(record.ToJsonText(), progress_test::kProgressJson);
+  EXPECT_EQ(record.ToJsonText(), testsupport::kProgressJson);
 }
 
 TEST_F(SaveFileCodecTest, NoMessageCarriesThePassPhrase) {
   const SaveFileCodec codec("Zq7#pX");
   const std::vector<std::vector<std::uint8_t>> files = {
-      {}, ReadSaveFile("save-progress.dat"), ReadSaveFile("save-newer.dat"), FileOf({"!!!!"})};
+      {}, SaveFixture("save-progress.dat"), SaveFixture("save-newer.dat"), FileOf({"!!!!"})};
   for (const auto& file : files) {
     const auto report = codec.Decode<SaveDataBlorinsWorld>(file).report;
     EXPECT_EQ(report.detail.find("Zq7#pX"), std::string::npos);

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "engine/platform/Base64.h"
-#include "tests/progress/SaveTestSupport.h"
+#include "tests/support/SaveFixtures.h"
 
 namespace Tolvan::Criptography {
 namespace {
@@ -18,7 +18,7 @@ std::vector<std::uint8_t> FromHex(const std::string& hex) {
 }
 
 TEST(StringCipher, EnciphersTheReferenceTextsExactly) {
-  const auto vectors = progress_test::CipherVectors();
+  const auto vectors = testsupport::CipherVectors();
   for (const auto& v : vectors["string_cipher"]) {
     const auto salt = FromHex(v["salt"]);
     const auto iv = FromHex(v["iv"]);
@@ -32,7 +32,7 @@ TEST(StringCipher, EnciphersTheReferenceTextsExactly) {
 }
 
 TEST(StringCipher, DeciphersTheReferenceTexts) {
-  const auto vectors = progress_test::CipherVectors();
+  const auto vectors = testsupport::CipherVectors();
   for (const auto& v : vectors["string_cipher"]) {
     const auto result = StringCipher::Decrypt(v["base64"].get<std::string>(), v["pass"].get<std::string>());
     ASSERT_TRUE(result) << result.Message();
@@ -61,11 +61,11 @@ TEST(StringCipher, LayoutIsSaltVectorThenWholeBlocks) {
 }
 
 TEST(StringCipher, AWrongPassPhraseFailsThePaddingCheck) {
-  const std::string text = StringCipher::Encrypt(progress_test::kHeaderJson, progress_test::kPass);
+  const std::string text = StringCipher::Encrypt(testsupport::kHeaderJson, testsupport::kPass);
   const auto result = StringCipher::Decrypt(text, "abc124");
   // A wrong key passes the padding check about once in 256 tries; then the text is not what was written.
   if (result) {
-    EXPECT_NE(result.text, progress_test::kHeaderJson);
+    EXPECT_NE(result.text, testsupport::kHeaderJson);
   } else {
     EXPECT_EQ(result.failure, StringCipher::Failure::BadPadding);
   }
@@ -82,7 +82,7 @@ void PrintTo(const BadText& c, std::ostream* os) { *os << c.name; }
 class StringCipherBad : public testing::TestWithParam<BadText> {};
 
 TEST_P(StringCipherBad, IsRefusedWithItsReason) {
-  const auto result = StringCipher::Decrypt(GetParam().text, progress_test::kPass);
+  const auto result = StringCipher::Decrypt(GetParam().text, testsupport::kPass);
   EXPECT_FALSE(result);
   EXPECT_EQ(result.failure, GetParam().failure);
   EXPECT_FALSE(result.Message().empty());

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../level/ContentLevel.h"
+#include "tests/support/ContentLevel.h"
 #include "creatures/Character.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
@@ -58,7 +58,7 @@ class HeadsUpDisplay : public leveltest::ContentLevelTest {
 
 TEST_F(HeadsUpDisplay, TheTimerShowsTheWholeSecondsLeftAndPanicsBelowThirty) {
   Load("Move_01");
-  ASSERT_TRUE(RunUntil([this] { return Playing(); }, 30.0f));
+  ASSERT_TRUE(RunSecondsUntil([this] { return Playing(); }, 30.0f));
   LevelTimer()->Pause();
   engine_.Step();
   EXPECT_EQ(Shown(), std::to_string(static_cast<int>(std::ceil(LevelTimer()->time))));
@@ -69,7 +69,7 @@ TEST_F(HeadsUpDisplay, TheTimerShowsTheWholeSecondsLeftAndPanicsBelowThirty) {
   engine_.Step();
   EXPECT_EQ(Shown(), "31");
   EXPECT_FALSE(timer->isPanicTime);
-  ASSERT_TRUE(RunUntil([this] { return LevelTimer()->time < 30.0f; }, 2.0f));
+  ASSERT_TRUE(RunSecondsUntil([this] { return LevelTimer()->time < 30.0f; }, 2.0f));
   engine_.Step();
   EXPECT_EQ(Shown(), "30");
   EXPECT_TRUE(timer->isPanicTime);
@@ -94,7 +94,7 @@ class ExtraTime : public HeadsUpDisplay, public ::testing::WithParamInterface<Ex
 
 TEST_P(ExtraTime, LiftsThePanicOnlyAboveThirtySeconds) {
   Load("Move_01");
-  ASSERT_TRUE(RunUntil([this] { return Playing(); }, 30.0f));
+  ASSERT_TRUE(RunSecondsUntil([this] { return Playing(); }, 30.0f));
   LevelTimer()->time = GetParam().before;
   engine_.Step();
   ASSERT_TRUE(timer->isPanicTime);
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExtraTime,
 
 TEST_F(HeadsUpDisplay, OneByOneTheShownNumberClimbsASecondAFrame) {
   Load("Move_01");
-  ASSERT_TRUE(RunUntil([this] { return Playing(); }, 30.0f));
+  ASSERT_TRUE(RunSecondsUntil([this] { return Playing(); }, 30.0f));
   timer->changeOneByOne = true;
   LevelTimer()->Pause();
   LevelTimer()->time = 29.2f;
@@ -131,7 +131,7 @@ TEST_F(HeadsUpDisplay, OneByOneTheShownNumberClimbsASecondAFrame) {
 
 TEST_F(HeadsUpDisplay, ADeathPenaltyComesOffTheTimerWithItsSign) {
   Load("Move_01");
-  ASSERT_TRUE(RunUntil([this] { return Playing(); }, 30.0f));
+  ASSERT_TRUE(RunSecondsUntil([this] { return Playing(); }, 30.0f));
   Find<LevelConfig>()->penaltyOnDeath = 5.0f;
   const float before = LevelTimer()->time;
   BlorinInGame* nobody = nullptr;
@@ -163,7 +163,7 @@ TEST_F(HeadsUpDisplay, TheCounterAndPortraitsFollowTheRoster) {
   EXPECT_NE(first->bodyColorImg->color, glm::vec4(1.0f));
 
   std::vector<size_t> queue;
-  ASSERT_TRUE(RunUntil(
+  ASSERT_TRUE(RunSecondsUntil(
       [&] {
         if (queue.empty() || queue.back() != display->_portraits.size()) queue.push_back(display->_portraits.size());
         EXPECT_EQ(rescued(), std::to_string(Counts()[2]));
@@ -201,7 +201,7 @@ TEST_F(HeadsUpDisplay, TheRescueColourFollowsTheQuota) {
 
 TEST_F(HeadsUpDisplay, APickupLabelHangsOverItsCreatureThenGoes) {
   Load("TestLevel");
-  ASSERT_TRUE(RunUntil([this] { return Counts()[1] > 0; }, 30.0f));
+  ASSERT_TRUE(RunSecondsUntil([this] { return Counts()[1] > 0; }, 30.0f));
   auto spawned = Roster()->GetAllBlorinsInState(BlorinInGameState::Spawned);
   ASSERT_FALSE(spawned.empty());
   auto* catcher = spawned.front()->GetComponent<BlorinInGame>();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/LevelRig.h"
 #include "engine/core/Core.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/ui/Graphic.h"
@@ -83,30 +84,24 @@ class InGameUITest : public ::testing::Test {
   }
 
   void BuildLevel() {
-    auto* levelObject = engine::SceneObject::Create("Level");
-    config_ = levelObject->AddComponent<LevelConfig>();
-    auto* content = engine::SceneObject::Create("Content", levelObject->transform());
-    for (int id = 0; id < 5; ++id) {
-      auto* trap = engine::SceneObject::Create("Trap " + std::to_string(id), content->transform())->AddComponent<Trap>();
-      trap->_controlId = id;
-      trap->_controlType = WidgetType::Tap;
-    }
-    content->AddComponent<LevelSpace>();
-    auto* common = engine::SceneObject::Create("Common", levelObject->transform());
-    auto* controlsObject = engine::SceneObject::Create("Controls", common->transform());
-    controls_ = controlsObject->AddComponent<LevelControls>();
-    auto* stateObject = engine::SceneObject::Create("GameState", common->transform());
-    auto* state = stateObject->AddComponent<GameState>();
-    levelTimer_ = engine::SceneObject::Create("LevelTimer", stateObject->transform())->AddComponent<Timer>();
-    levelTimer_->time = 100.0f;
-    state->_levelTimer = levelTimer_;
-    auto* holder = engine::SceneObject::Create("Substates", stateObject->transform());
-    holder->AddComponent<GameSubstates>();
-    auto* substate = engine::SceneObject::Create("Intro", holder->transform());
-    substate->SetActive(false);
-    substate->AddComponent<PlainSubstate>();
-    common->AddComponent<LevelCommon>();
-    level_ = levelObject->AddComponent<BlorinsLevel>();
+    testsupport::LevelRigOptions options;
+    options.levelTimer = true;
+    options.content = [](testsupport::LevelRig& rig) {
+      for (int id = 0; id < 5; ++id) {
+        auto* trap = engine::SceneObject::Create("Trap " + std::to_string(id), rig.content->transform())->AddComponent<Trap>();
+        trap->_controlId = id;
+        trap->_controlType = WidgetType::Tap;
+      }
+    };
+    options.substates = [](testsupport::LevelRig& rig) {
+      rig.timer->time = 100.0f;
+      rig.AddSubstate<PlainSubstate>("Intro");
+    };
+    const testsupport::LevelRig rig(options);
+    config_ = rig.config;
+    controls_ = rig.controls;
+    levelTimer_ = rig.timer;
+    level_ = rig.hub;
   }
 
   // Steps frames until the running scene change has ended.

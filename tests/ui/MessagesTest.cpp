@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../level/ContentLevel.h"
+#include "tests/support/ContentLevel.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"

@@ -1,3 +1,0 @@
-#include "AnimationTestSupport.h"
-
-ENGINE_REGISTER_STATE_BEHAVIOUR(RecordingBehaviour)

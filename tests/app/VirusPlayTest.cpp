@@ -1,0 +1,113 @@
+#include "tests/support/TempFolder.h"
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Runner.h"
+#include "progress/SavePassPhrase.h"
+#include "tests/support/EnvironmentGuard.h"
+
+namespace {
+
+struct PlayRun {
+  int code = -1;
+  std::string out;
+  std::vector<std::string> lines;
+
+  std::vector<std::string> With(const std::string& text) const {
+    std::vector<std::string> found;
+    for (const auto& line : lines)
+      if (line.find(text) != std::string::npos) found.push_back(line);
+    return found;
+  }
+  std::string last() const { return lines.empty() ? std::string() : lines.back(); }
+};
+
+// The virus world's levels played by the runner, each in a data folder of its own.
+class VirusPlayTest : public ::testing::Test {
+ protected:
+  VirusPlayTest() { ::setenv(Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, "virus-play", 1); }
+
+  static PlayRun Play(const std::string& level, const std::string& seed = "0") {
+    const std::filesystem::path folder = testsupport::NewTempFolder("blorins-virus");
+    std::ostringstream out, err;
+    PlayRun run;
+    run.code = blorins::RunnerMain({"play", level, "--data-dir", folder.string(), "--seed", seed}, out, err);
+    run.out = out.str() + err.str();
+    std::istringstream in(out.str());
+    // The closing save line names the run's own data folder; the level's lines are what is compared.
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("save: ", 0) != 0) run.lines.push_back(line);
+    std::filesystem::remove_all(folder);
+    return run;
+  }
+
+  EnvironmentGuard passPhrase_{Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable};
+};
+
+// A licker walks from the exit toward the start tube and eats every creature it meets: nothing in
+// the level stops it.
+TEST_F(VirusPlayTest, ALickerThatNothingStopsEatsTheCreaturesItMeets) {
+  PlayRun run = Play("Virus_01");
+  ASSERT_EQ(run.code, blorins::kExitOk) << run.out;
+  EXPECT_EQ(run.With(": virus spawned VirusLicker").size(), 1u) << run.out;
+  const auto eaten = run.With(": eaten ");
+  EXPECT_EQ(eaten.size(), run.With(": dead ").size()) << run.out;
+  EXPECT_GE(eaten.size(), 3u) << run.out;
+  EXPECT_TRUE(run.With(": virus killed").empty()) << run.out;
+  EXPECT_EQ(run.last().rfind("result: lost rescued=0/", 0), 0u) << run.out;
+}
+
+// The doorway kills every virus that walks through it; the spawner brings the next one 5 s later,
+// and each killed virus is in the score.
+TEST_F(VirusPlayTest, TheDoorwayKillsVirusesAndTheyCountInTheScore) {
+  PlayRun run = Play("Virus_02");
+  ASSERT_EQ(run.code, blorins::kExitOk) << run.out;
+  const auto killed = run.With(": virus killed VirusLicker");
+  ASSERT_GE(killed.size(), 2u) << run.out;
+  EXPECT_EQ(run.With(": virus spawned VirusLicker").size(), killed.size() + 1) << run.out;
+  const auto parts = run.With("score parts: ");
+  ASSERT_EQ(parts.size(), 1u) << run.out;
+  EXPECT_NE(parts.front().find("killedViruses=" + std::to_string(100 * killed.size()) + " "), std::string::npos)
+      << run.out;
+  EXPECT_EQ(run.last().rfind("result: won rescued=2/4 dead=2 ", 0), 0u) << run.out;
+}
+
+// The snot virus beside the corridor never moves and shoots the creatures crossing its line of fire.
+TEST_F(VirusPlayTest, TheSnotVirusShootsTheCreaturesCrossingItsLineOfFire) {
+  PlayRun run = Play("Virus_03");
+  ASSERT_EQ(run.code, blorins::kExitOk) << run.out;
+  EXPECT_EQ(run.With(": virus spawned VirusSnot").size(), 1u) << run.out;
+  EXPECT_TRUE(run.With(": eaten ").empty()) << run.out;
+  EXPECT_EQ(run.With(": dead ").size(), 4u) << run.out;
+  EXPECT_EQ(run.last().rfind("result: lost rescued=0/", 0), 0u) << run.out;
+}
+
+// The mole hides from the first creature, which walks in at its other hole, and comes up in the hole
+// that creature left: that hole counts no creature while the mole sits in it, so the next ones walk
+// into its mouth.
+TEST_F(VirusPlayTest, TheMoleHidesFromTheFirstCreatureAndEatsTheNextAtItsNewHole) {
+  PlayRun run = Play("Virus_04");
+  ASSERT_EQ(run.code, blorins::kExitOk) << run.out;
+  EXPECT_EQ(run.With(": virus spawned VirusMole").size(), 1u) << run.out;
+  const auto rescued = run.With(": rescued ");
+  ASSERT_FALSE(rescued.empty()) << run.out;
+  EXPECT_NE(rescued.front().find("(1 rescued)"), std::string::npos);
+  EXPECT_EQ(run.With(": eaten ").size(), 4u) << run.out;
+  EXPECT_EQ(run.last().rfind("result: lost rescued=1/6 dead=4 ", 0), 0u) << run.out;
+}
+
+TEST_F(VirusPlayTest, ARunIsTheSameForTheSameSeed) {
+  for (const char* level : {"Virus_01", "Virus_02", "Virus_03", "Virus_04"}) {
+    PlayRun first = Play(level, "5");
+    PlayRun second = Play(level, "5");
+    ASSERT_EQ(first.code, blorins::kExitOk) << first.out;
+    EXPECT_EQ(first.lines, second.lines) << level;
+  }
+}
+
+}  // namespace
