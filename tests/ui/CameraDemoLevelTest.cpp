@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../level/ContentLevel.h"
+#include "tests/support/ContentLevel.h"
 #include "cameras/CameraConfig.h"
 #include "cameras/CameraInterpolator.h"
 #include "cameras/CameraPath.h"
@@ -97,7 +97,7 @@ TEST_F(CameraDemoLevel, TheIntroMovesStraightToTheStartShotThenTheCountdownThenP
                                    {9.3f, 1.0f, true, "PlayingSubstate"}};
   const float t0 = engine::Time::time();
   for (const Shot& shot : shots) {
-    RunUntil([&] { return engine::Time::time() - t0 >= shot.t; }, 20.0f);
+    RunSecondsUntil([&] { return engine::Time::time() - t0 >= shot.t; }, 20.0f);
     if (shot.substate == std::string("CameraTravelingSubstate")) {
       EXPECT_LT(Distance(Rig()->position(), engine::Lerp(from, to, shot.share)), 0.3f) << "at " << shot.t << " s";
     }
@@ -136,7 +136,7 @@ TEST_F(CameraDemoLevel, TheShotsAssetPutsTheSetAndTheFirstShotOnItsPoses) {
 }
 
 TEST_F(CameraDemoLevel, TheWinMoveNarrowsTheViewToTheExitsWinCamera) {
-  ASSERT_TRUE(RunUntil([] { return CurrentSubstate() == "WinGameSubstate"; }, 200.0f)) << "Move_04 is won by itself";
+  ASSERT_TRUE(RunSecondsUntil([] { return CurrentSubstate() == "WinGameSubstate"; }, 200.0f)) << "Move_04 is won by itself";
   engine::SceneObject* winObject = engine::SceneManager::GetActiveScene()->Find("Move_04/Content/TubeExit/WinCamera");
   ASSERT_NE(winObject, nullptr);
   const engine::Camera* win = winObject->GetComponent<engine::Camera>();
@@ -145,7 +145,7 @@ TEST_F(CameraDemoLevel, TheWinMoveNarrowsTheViewToTheExitsWinCamera) {
   ASSERT_NE(camera->sceneObject()->GetComponent<Tolvan::FovInterpolator>(), nullptr);
   auto* tween = camera->sceneObject()->GetComponent<Tolvan::CameraInterpolator>();
   ASSERT_NE(tween, nullptr);
-  ASSERT_TRUE(RunUntil([&] { return tween->interpolating(); }, 5.0f)) << "the win move starts";
+  ASSERT_TRUE(RunSecondsUntil([&] { return tween->interpolating(); }, 5.0f)) << "the win move starts";
   const float fromFov = camera->fieldOfView;
   const engine::Vector3 from = Rig()->position();
   ASSERT_GT(fromFov, win->fieldOfView + 10.0f);
@@ -153,11 +153,11 @@ TEST_F(CameraDemoLevel, TheWinMoveNarrowsTheViewToTheExitsWinCamera) {
   float previous = fromFov;
   for (float t : {0.5f, 1.0f, 1.5f}) {
     const float begun = engine::Time::time();
-    RunUntil([&] { return engine::Time::time() - begun >= 0.5f - 1e-4f; }, 1.0f);
+    RunSecondsUntil([&] { return engine::Time::time() - begun >= 0.5f - 1e-4f; }, 1.0f);
     EXPECT_LT(camera->fieldOfView, previous) << "at " << t << " s";
     previous = camera->fieldOfView;
   }
-  EXPECT_TRUE(RunUntil([&] { return !tween->interpolating(); }, 1.0f)) << "the move ends before the level does";
+  EXPECT_TRUE(RunSecondsUntil([&] { return !tween->interpolating(); }, 1.0f)) << "the move ends before the level does";
   EXPECT_FLOAT_EQ(camera->fieldOfView, win->fieldOfView);
   EXPECT_LT(Distance(Rig()->position(), winObject->transform()->position()), 1e-3f);
   EXPECT_GT(Distance(from, winObject->transform()->position()), 1.0f);
@@ -183,7 +183,7 @@ TEST_F(CameraDemoLevel, TheScreenEffectsRunOnTheLevelsCameraOverTime) {
   const float range = engine::RenderSettings::fogEndDistance() - fog0;
   for (int second = 1; second <= 3; ++second) {
     const float begun = engine::Time::time();
-    RunUntil([&] { return engine::Time::time() - begun >= 1.0f - 1e-4f; }, 1.5f);
+    RunSecondsUntil([&] { return engine::Time::time() - begun >= 1.0f - 1e-4f; }, 1.5f);
     const float forwardTravel = engine::Dot(Rig()->position() - start, forward);
     EXPECT_NEAR(engine::RenderSettings::fogStartDistance(), fog0 - forwardTravel, 1e-3f) << second << " s";
     EXPECT_NEAR(engine::RenderSettings::fogEndDistance() - engine::RenderSettings::fogStartDistance(), range, 1e-3f);
@@ -198,7 +198,7 @@ TEST_F(CameraDemoLevel, TheScreenEffectsRunOnTheLevelsCameraOverTime) {
   EXPECT_FLOAT_EQ(glitch->material()->GetFloatArray("stripesDisplacement")[1], glitch->stripe1.displacement);
 
   // Fast-forward switches the tape look on; its scan line sweeps a tenth of the picture a second.
-  ASSERT_TRUE(RunUntil([] { return CurrentSubstate() == "PlayingSubstate"; }, 15.0f));
+  ASSERT_TRUE(RunSecondsUntil([] { return CurrentSubstate() == "PlayingSubstate"; }, 15.0f));
   Find<FastForwardHandler>()->TimeFaster(true);
   engine_.Step();
   ASSERT_TRUE(vhs->enabled());
@@ -216,11 +216,11 @@ TEST_F(CameraDemoLevel, TheScreenEffectsRunOnTheLevelsCameraOverTime) {
   }
   // The switch back waits out the handler's second between changes.
   Find<FastForwardHandler>()->TimeFaster(false);
-  EXPECT_TRUE(RunUntil([&] { return !vhs->enabled(); }, 1.5f));
+  EXPECT_TRUE(RunSecondsUntil([&] { return !vhs->enabled(); }, 1.5f));
 }
 
 TEST_F(CameraDemoLevel, TheScreenshotCameraWritesTheLevelsPicture) {
-  RunUntil([] { return CurrentSubstate() == "PlayingSubstate"; }, 15.0f);
+  RunSecondsUntil([] { return CurrentSubstate() == "PlayingSubstate"; }, 15.0f);
   auto* shooter = camera->sceneObject()->GetComponent<ScreenshotCamera>();
   ASSERT_NE(shooter, nullptr);
   const std::filesystem::path file = folder_ / "level.png";

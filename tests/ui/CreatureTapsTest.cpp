@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "../level/ContentLevel.h"
+#include "tests/support/ContentLevel.h"
 #include "creatures/CharacterStates.h"
 #include "creatures/PathFinder.h"
 #include "engine/input/InputState.h"
@@ -46,7 +46,7 @@ class CreatureTaps : public leveltest::ContentLevelTest {
   // The first creature out, walking on the floor clear of the start tube.
   BlorinInGame* WalkingCreature() {
     BlorinInGame* found = nullptr;
-    RunUntil(
+    RunSecondsUntil(
         [&] {
           engine::SceneObject* first = Roster()->GetBlorinInState(BlorinInGameState::Spawned);
           auto* blorin = first ? first->GetComponent<BlorinInGame>() : nullptr;
@@ -92,8 +92,8 @@ TEST_F(CreatureTaps, ASquareCreatureHopsAndRunsFasterForThreeSeconds) {
   EXPECT_TRUE(Current(blorin, blorin->states()->jumping));
   EXPECT_FLOAT_EQ(blorin->rigidBody()->velocity().y, 2.25f);
   EXPECT_EQ(blorin->pathFinder()->_additionalSpeed, 1.0f);
-  ASSERT_TRUE(RunUntil([&] { return blorin->pathFinder()->_additionalSpeed == 0.0f; }, 3.5f));
-  EXPECT_TRUE(RunUntil([&] { return Current(blorin, blorin->states()->walking); }, 2.0f)) << "walks on";
+  ASSERT_TRUE(RunSecondsUntil([&] { return blorin->pathFinder()->_additionalSpeed == 0.0f; }, 3.5f));
+  EXPECT_TRUE(RunSecondsUntil([&] { return Current(blorin, blorin->states()->walking); }, 2.0f)) << "walks on";
 }
 
 // A sphere-shaped creature jumps straight up with a little push forward.
@@ -108,7 +108,7 @@ TEST_F(CreatureTaps, ASphereCreatureJumpsHigh) {
   EXPECT_FLOAT_EQ(blorin->rigidBody()->velocity().y, 7.0f);
   EXPECT_EQ(blorin->pathFinder()->_additionalSpeed, 0.0f);
   float top = ground;
-  RunUntil(
+  RunSecondsUntil(
       [&] {
         top = std::max(top, blorin->transform()->position().y);
         return Current(blorin, blorin->states()->walking);
@@ -133,7 +133,7 @@ TEST_F(CreatureTaps, ATriangleCreatureStopsForAMomentAndCoolsDown) {
   engine_.RunFrames(15);
   EXPECT_TRUE(Current(blorin, blorin->states()->idling));
   EXPECT_NEAR(blorin->transform()->position().x, x, 0.05f) << "stands still";
-  ASSERT_TRUE(RunUntil([&] { return Current(blorin, blorin->states()->walking); }, 1.0f));
+  ASSERT_TRUE(RunSecondsUntil([&] { return Current(blorin, blorin->states()->walking); }, 1.0f));
   Tap(blorin);
   EXPECT_TRUE(Current(blorin, blorin->states()->walking)) << "in its cooldown";
   EXPECT_EQ(screen->touchedBlorins.size(), 1u);
@@ -162,7 +162,7 @@ class VirusTaps : public CreatureTaps, public ::testing::WithParamInterface<Viru
 TEST_P(VirusTaps, ATapOnAVirusSpendsTheAntivirusOnIt) {
   Load(GetParam().level);
   if (GetParam().antivirus) {
-    ASSERT_TRUE(RunUntil([] { return PowerUpAntivirusSpawner::activeInInventory; }, 60.0f)) << "caught on the way";
+    ASSERT_TRUE(RunSecondsUntil([] { return PowerUpAntivirusSpawner::activeInInventory; }, 60.0f)) << "caught on the way";
   }
   Virus* virus = Find<Virus>();
   ASSERT_NE(virus, nullptr);
@@ -171,7 +171,7 @@ TEST_P(VirusTaps, ATapOnAVirusSpendsTheAntivirusOnIt) {
     const glm::vec3 at = engine::Camera::main()->WorldToScreenPoint(virus->transform()->position());
     return at.z > 0.0f && at.x > 100.0f && at.x < engine::Screen::width() - 100.0f;
   };
-  ASSERT_TRUE(RunUntil([&] { return Playing() && onScreen(); }, 60.0f));
+  ASSERT_TRUE(RunSecondsUntil([&] { return Playing() && onScreen(); }, 60.0f));
   TapAt(virus->transform()->position() + glm::vec3(0.0f, 0.5f, 0.0f));
   engine_.RunFrames(2);
   EXPECT_FALSE(PowerUpAntivirusSpawner::activeInInventory);

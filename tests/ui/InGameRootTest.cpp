@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "../level/ContentLevel.h"
+#include "tests/support/ContentLevel.h"
 #include "cameras/CameraTravelingSubstate.h"
 #include "framework/core/Timer.h"
 #include "framework/platform/NativePluginHost.h"
@@ -72,10 +72,10 @@ TEST_F(InGameRoot, PreparesTheDisplayAndPassesItEveryStepOfTheLevel) {
   EXPECT_TRUE(time->sceneObject()->activeInHierarchy());
   EXPECT_FALSE(time->timeOut->activeSelf());
 
-  ASSERT_TRUE(RunUntil([this] { return Playing(); }, 30.0f));
-  ASSERT_TRUE(RunUntil([this] { return DisplayAlpha() == 1.0f; }, 3.0f)) << "faded in when play starts";
+  ASSERT_TRUE(RunSecondsUntil([this] { return Playing(); }, 30.0f));
+  ASSERT_TRUE(RunSecondsUntil([this] { return DisplayAlpha() == 1.0f; }, 3.0f)) << "faded in when play starts";
 
-  ASSERT_TRUE(RunUntil([this] { return Ended(); }, 150.0f));
+  ASSERT_TRUE(RunSecondsUntil([this] { return Ended(); }, 150.0f));
   EXPECT_EQ(Counts()[2], 6) << "Move_01 is won by itself";
   EXPECT_FALSE(display->sceneObject()->activeSelf());
   EXPECT_FALSE(time->sceneObject()->activeSelf());
@@ -87,13 +87,13 @@ TEST_F(InGameRoot, PreparesTheDisplayAndPassesItEveryStepOfTheLevel) {
 
 TEST_F(InGameRoot, TheTimeOutSignShowsWhenTheTimerRunsOutUntilTheLevelEnds) {
   Load("Move_01");
-  ASSERT_TRUE(RunUntil([this] { return Playing(); }, 30.0f));
+  ASSERT_TRUE(RunSecondsUntil([this] { return Playing(); }, 30.0f));
   Find<GameState>()->levelTimer()->time = 0.05f;
-  ASSERT_TRUE(RunUntil([this] { return CurrentSubstate() == "TimeOutSubstate"; }, 1.0f));
+  ASSERT_TRUE(RunSecondsUntil([this] { return CurrentSubstate() == "TimeOutSubstate"; }, 1.0f));
   engine_.Step();
   EXPECT_TRUE(time->timeOut->activeSelf());
   EXPECT_EQ(display->sceneObject()->activeSelf(), true) << "the display stays until the end";
-  ASSERT_TRUE(RunUntil([this] { return Ended(); }, 5.0f));
+  ASSERT_TRUE(RunSecondsUntil([this] { return Ended(); }, 5.0f));
   EXPECT_FALSE(time->timeOut->activeSelf());
   EXPECT_FALSE(time->sceneObject()->activeSelf());
 }
@@ -115,9 +115,9 @@ TEST_P(GameTimeCountdown, ShowsTheDigitsOnlyInALevelWithACountdown) {
   // The intro raises the countdown start only in a level with a countdown; the sign is asked
   // once more here so that the level's setting decides.
   if (!Find<LevelConfig>()->_countDown) CameraTravelingSubstate::onCountdownStartEvent.Raise();
-  ASSERT_TRUE(RunUntil([&] { return digits->activeSelf() || Playing(); }, 30.0f));
+  ASSERT_TRUE(RunSecondsUntil([&] { return digits->activeSelf() || Playing(); }, 30.0f));
   EXPECT_EQ(digits->activeSelf(), GetParam().countdownShown);
-  ASSERT_TRUE(RunUntil([this] { return Playing(); }, 30.0f));
+  ASSERT_TRUE(RunSecondsUntil([this] { return Playing(); }, 30.0f));
   EXPECT_FALSE(digits->activeSelf());
 }
 
@@ -137,9 +137,9 @@ TEST_F(InGameRoot, TheRotatingLevelsHintShowsFromTheLoadUntilTheCountdown) {
   bool countdown = false;
   int key = 0;
   CameraTravelingSubstate::onCountdownStartEvent.Add(&key, [&] { countdown = true; });
-  ASSERT_TRUE(RunUntil([&] { return countdown; }, 30.0f));
+  ASSERT_TRUE(RunSecondsUntil([&] { return countdown; }, 30.0f));
   CameraTravelingSubstate::onCountdownStartEvent.RemoveKey(&key);
-  EXPECT_TRUE(RunUntil([&] { return !hints->messagesPanel->IsMessageActive(); }, 3.0f)) << "hidden, then gone";
+  EXPECT_TRUE(RunSecondsUntil([&] { return !hints->messagesPanel->IsMessageActive(); }, 3.0f)) << "hidden, then gone";
 }
 
 // A scene with two UI roots keeps the first; the second, on its way out, handles no level step.
@@ -172,7 +172,7 @@ TEST_F(InGameRoot, EveryDeathInALevelVibratesThePhoneOnce) {
   auto host = std::make_shared<OpeningHost>();
   android::NativePluginHost::Install(host);
   Load("Virus_01");
-  ASSERT_TRUE(RunUntil([this] { return Ended(); }, 120.0f));
+  ASSERT_TRUE(RunSecondsUntil([this] { return Ended(); }, 120.0f));
   int vibrations = 0;
   for (const std::string& call : host->calls) vibrations += call == "SinglePlayerUtils.Vibrate(150, 2)";
   EXPECT_EQ(Counts()[3], 4);

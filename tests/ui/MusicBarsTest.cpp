@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../level/ContentLevel.h"
+#include "tests/support/ContentLevel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/data/AssetDatabase.h"
 #include "framework/services/AudioManager.h"
@@ -52,7 +52,7 @@ class MusicBars : public leveltest::ContentLevelTest {
 };
 
 TEST_F(MusicBars, EachBarStandsAsHighAsItsBandOfTheWorldSongLeavesIt) {
-  ASSERT_TRUE(RunUntil([] { return CurrentSubstate() == "PlayingSubstate"; }, 30.0f));
+  ASSERT_TRUE(RunSecondsUntil([] { return CurrentSubstate() == "PlayingSubstate"; }, 30.0f));
   Tolvan::AudioManager* audio = Tolvan::MainSystem::audioManager();
   ASSERT_NE(audio, nullptr);
   ASSERT_EQ(audio->musicClip(), song) << "the world's song plays";

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "../level/ContentLevel.h"
+#include "tests/support/ContentLevel.h"
 #include "cameras/CameraConfig.h"
 #include "cameras/LevelCamera.h"
 #include "cameras/ParticlesCamera.h"
@@ -124,12 +124,12 @@ TEST_P(RewardFlights, FliesFromTheCreatureOnTimeAndLandsOnItsLabel) {
   if (c.reward == Reward::ExtraLife)
     PlayingSubstate::onExtraLifeCatchedEvent.Add(
         this, [&](Character* catcher, Character*) { Launched(catcher->transform()->position(), c.target); });
-  ASSERT_TRUE(RunUntil([&] { return end.has_value(); }, 150.0f)) << "the reward is never won";
+  ASSERT_TRUE(RunSecondsUntil([&] { return end.has_value(); }, 150.0f)) << "the reward is never won";
   auto* system = flier->sceneObject()->GetComponent<engine::ParticleSystem>();
   EXPECT_TRUE(system->isPlaying());
   const engine::Vector3 pixels = Pixels(c.target);
   const float startOff = glm::length(glm::vec2(camera->WorldToScreenPoint(start)) - glm::vec2(pixels));
-  ASSERT_TRUE(RunUntil([&] { return !system->isPlaying(); }, c.flightTime + 1.0f));
+  ASSERT_TRUE(RunSecondsUntil([&] { return !system->isPlaying(); }, c.flightTime + 1.0f));
   const int frames = engine::Time::frameCount() - launchFrame;
   EXPECT_NEAR(float(frames) * kFrame, c.flightTime, kFrame * 1.01f) << "the flight lasts its time";
   EXPECT_TRUE(Near(flier->position(), *end)) << "it ends where it aimed at its start: " << engine::Distance(flier->position(), *end);
@@ -171,10 +171,10 @@ TEST_F(SeedSlots, EachRescuedSeedPopsUpOnItsSlotOnceItsFlightIsOver) {
     rescued = n;
   });
   for (int n = 1; n <= 3; ++n) {
-    ASSERT_TRUE(RunUntil([&] { return rescued == n; }, 150.0f)) << "seed " << n << " is never rescued";
+    ASSERT_TRUE(RunSecondsUntil([&] { return rescued == n; }, 150.0f)) << "seed " << n << " is never rescued";
     const int i = n - 1;
     EXPECT_FALSE(slots->seeds[i]->activeSelf());
-    ASSERT_TRUE(RunUntil([&] { return slots->seeds[i]->activeSelf(); }, SeedsUI::DELAY_APPEAR + 0.1f));
+    ASSERT_TRUE(RunSecondsUntil([&] { return slots->seeds[i]->activeSelf(); }, SeedsUI::DELAY_APPEAR + 0.1f));
     EXPECT_NEAR(float(engine::Time::frameCount() - launchFrame) * kFrame, SeedsUI::DELAY_APPEAR, kFrame * 1.01f);
     EXPECT_FALSE(slots->seedsBackground[i]->sceneObject()->activeSelf()) << "the model takes the slot's place";
     // The model rides with the camera on the slot's pixels, where its seed's flight ended.
@@ -223,8 +223,8 @@ TEST_F(SeedSlots, TheCounterStandsInForTheSlotsAndCountsEverySeedOnTheLastModel)
 
   int rescued = 0;
   PlayingSubstate::onSeedRescuedEvent.Add(this, [&](int32_t n) { rescued = n; });
-  ASSERT_TRUE(RunUntil([&] { return rescued == 2; }, 150.0f));
-  ASSERT_TRUE(RunUntil([&] { return slots->seedCounter->text() == "2"; }, SeedsUI::DELAY_APPEAR + 0.1f));
+  ASSERT_TRUE(RunSecondsUntil([&] { return rescued == 2; }, 150.0f));
+  ASSERT_TRUE(RunSecondsUntil([&] { return slots->seedCounter->text() == "2"; }, SeedsUI::DELAY_APPEAR + 0.1f));
   EXPECT_EQ(slots->seedCounterChild->text(), "2");
   EXPECT_FALSE(slots->seeds[0]->activeSelf()) << "every seed shows on the last model";
   EXPECT_FALSE(slots->seeds[1]->activeSelf());

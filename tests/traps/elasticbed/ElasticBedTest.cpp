@@ -5,7 +5,6 @@
 
 #include "tests/traps/TrapFxRig.h"
 #include "tests/traps/TrapKindsWorld.h"
-#include "TrapFxRig.h"
 #include "creatures/CharacterCountingTrigger.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
