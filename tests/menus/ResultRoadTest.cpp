@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/InputScript.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Core.h"
+#include "engine/data/AssetDatabase.h"
+#include "engine/data/SceneFiles.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/GameServices.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Localize.h"
+#include "framework/core/Layers.h"
+#include "level/BlorinsLevel.h"
+#include "level/GameSession.h"
+#include "level/WinScene.h"
+#include "progress/GameProgressionSinglePlayer.h"
+#include "progress/SavePassPhrase.h"
+#include "scenes/SceneFader.h"
+#include "ui/LoseUI.h"
+#include "ui/SP_UI_Score.h"
+#include "ui/SP_UI_SceneManager.h"
+#include "ui/SP_UI_YouWin_ScoreStatsItem.h"
+#include "ui/framework/UI_MenusBase.h"
+
+using namespace Tolvan::Blorins::BlorinsWorld;
+using namespace Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI;
+
+namespace {
+
+// The game's boot scene and demo levels from content/, with a data folder of the test's own; the
+// player's presses come from the runner's input script, as a finger on the screen.
+class ResultRoadTest : public ::testing::Test {
+ protected:
+  ResultRoadTest() {
+    ::setenv(Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, "result-road-test", 1);
+    engine::DataFolder::Set(folder_);
+    engine_.persistentDataPath = folder_.string();
+    engine::InstallSceneFiles();
+    Tolvan::Layers::RegisterPhysicsLayers();
+    engine::GameServices::Reset();
+    BlorinsLevel::onLevelLoadedEvent.Add(this, [this] { ++levelsLoaded_; });
+    BlorinsLevel::onLevelEndEvent.Add(this, [this](bool won) { results_.push_back(won); });
+  }
+  ~ResultRoadTest() override {
+    BlorinsLevel::onLevelLoadedEvent.RemoveKey(this);
+    BlorinsLevel::onLevelEndEvent.RemoveKey(this);
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+
+  static std::filesystem::path MakeFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "blorins-results-XXXXXX").string();
+    return ::mkdtemp(pattern.data());
+  }
+
+  // The services of a boot; the disclaimer does not lead on to the menu.
+  void BootServices() {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Boot"));
+    engine::SceneManager::GetActiveScene()->Find("Disclaimer")->SetActive(false);
+    engine_.RunFrames(2);
+  }
+
+  // The level chosen as the level select does it, the loading screen's start button pressed.
+  void Choose(int world, int level) {
+    GameSession::Get()->BlorinsSelected(World(world), level);
+    StepUntil("the wait for the start button", [] { return SceneFader::instance->isWaitingForUserInput(); });
+    Script("1 press SceneFader/Loading(Clone)/StartButton\n");
+    StepUntil("the level loaded", [this] { return !SceneFader::instance->isChangingScene() && levelsLoaded_ > 0; });
+  }
+
+  void StepUntil(const std::string& what, const std::function<bool()>& done, int limit = 3000) {
+    for (int frame = 0; frame < limit; ++frame) {
+      if (done()) return;
+      engine_.Step();
+    }
+    FAIL() << "no " << what << " after " << limit << " frames";
+  }
+
+  // A scene change started by the player ended.
+  void FinishSceneChange() {
+    StepUntil("scene change", [] { return SceneFader::instance->isChangingScene(); }, 30);
+    StepUntil("end of the scene change", [] { return !SceneFader::instance->isChangingScene(); }, 600);
+  }
+
+  void Script(const std::string& text) {
+    const auto path = folder_ / "input.txt";
+    std::ofstream(path) << text;
+    std::string error;
+    auto script = blorins::InputScript::Load(path.string(), 1280, 720, false, error);
+    ASSERT_TRUE(script) << error;
+    script->Install(engine_, engine::Time::frameCount());
+  }
+
+  static engine::SceneObject* Object(const std::string& path) {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    return scene ? scene->Find(path) : nullptr;
+  }
+  static engine::Animator* ButtonSet(const std::string& name) {
+    engine::SceneObject* o = Object("UI/SceneManagerUI/Canvas/" + name);
+    return o ? o->GetComponent<engine::Animator>() : nullptr;
+  }
+  static bool SetShown(const std::string& name) { return SP_UI_SceneManager::IsShown(ButtonSet(name)); }
+  static std::string SceneName() {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    return scene ? scene->name() : std::string();
+  }
+  static WorldServer* World(int index) { return GameProgressionSinglePlayer::Get()->_allWorlds[size_t(index)].get(); }
+  static SP_UI_Score* ScoreScreen() {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    auto found = scene ? scene->FindComponents<SP_UI_Score>(true) : std::vector<SP_UI_Score*>{};
+    return found.empty() ? nullptr : found.front();
+  }
+  static LoseUI* LoseScreen() {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    auto found = scene ? scene->FindComponents<LoseUI>(true) : std::vector<LoseUI*>{};
+    return found.empty() ? nullptr : found.front();
+  }
+
+  std::filesystem::path folder_ = MakeFolder();
+  engine::Engine engine_;
+  int levelsLoaded_ = 0;
+  std::vector<bool> results_;
+};
+
+struct BestCase {
+  const char* name;
+  // The best score saved for the level before it is played; none when 0.
+  int savedBest;
+  bool badge;
+};
+
+void PrintTo(const BestCase& c, std::ostream* out) { *out << c.name; }
+
+class WonLevelTest : public ResultRoadTest, public ::testing::WithParamInterface<BestCase> {};
+
+// Move_01 is won by itself: its six creatures walk home.
+TEST_P(WonLevelTest, CountsTheScoreRowByRowMarksANewBestAndItsNextButtonOpensTheNextLevel) {
+  BootServices();
+  if (GetParam().savedBest > 0)
+    GameProgressionSinglePlayer::Get()->UpdateLevelStatus(*World(0)->worldBase, 0, GetParam().savedBest, 6, 0);
+  Choose(0, 0);
+  ASSERT_EQ(SceneName(), "Move_01");
+  EXPECT_FALSE(SetShown("YouWinButtons") || SetShown("YouLoseButtons") || SetShown("LastLevelButtons"));
+
+  // A press where the next button will be, while the level plays, reaches the level, not the button.
+  Script("1 press UI/SceneManagerUI/Canvas/YouWinButtons/Next\n");
+  engine_.RunFrames(3);
+  EXPECT_FALSE(SceneFader::instance->isChangingScene());
+
+  StepUntil("win", [this] { return !results_.empty(); });
+  ASSERT_EQ(results_, std::vector<bool>{true});
+  SP_UI_Score* screen = ScoreScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->sceneObject()->activeInHierarchy());
+  EXPECT_TRUE(SetShown("YouWinButtons"));
+  EXPECT_FALSE(SetShown("YouLoseButtons"));
+
+  // The win scene pictures the result from its own camera, the six rescued creatures in the places
+  // of the layout for more than three.
+  auto scenes = engine::SceneManager::GetActiveScene()->FindComponents<WinScene>(false);
+  ASSERT_EQ(scenes.size(), 1u);
+  WinScene* win = scenes.front();
+  ASSERT_NE(engine::Camera::main(), nullptr);
+  EXPECT_EQ(engine::Camera::main(), win->uiCamera.get());
+  EXPECT_TRUE(win->blorinsSlots4Players.front()->parent()->sceneObject()->activeSelf());
+  EXPECT_FALSE(win->blorinsSlots3Players.front()->parent()->sceneObject()->activeSelf());
+  EXPECT_EQ(win->blorins.size(), 6u);
+
+  // Rows for each part of the score that is there, then the total.
+  const Score score = GameSession::Get()->score;
+  StepUntil("count's end", [screen, &score] { return screen->totalScore == score.GetTotal() && screen->scoreToSum == 0 && screen->spawnedStats > 1; }, 900);
+  engine_.RunFrames(120);
+  std::vector<std::string> rows;
+  for (auto& rect : screen->instantiatedTransforms)
+    rows.push_back(rect->GetComponent<SP_UI_YouWin_ScoreStatsItem>()->text->text());
+  std::vector<std::string> expected{std::to_string(score.blorins)};
+  for (int part : {score.seeds, score.killedViruses, score.perfect})
+    if (part > 0) expected.push_back(std::to_string(part));
+  if (score.extraSeconds != 0) expected.push_back(std::to_string(score.extraSeconds < 0 ? -score.extraSeconds : score.extraSeconds));
+  EXPECT_EQ(rows, expected);
+  EXPECT_EQ(screen->totalScore, score.GetTotal());
+  EXPECT_EQ(screen->newBestScoreIsThis, GetParam().badge);
+  EXPECT_EQ(screen->bestScoreAnimator->sceneObject()->activeSelf(), GetParam().badge);
+
+  // The next button: the world's next level, without the loading screen's start button.
+  Script("1 press UI/SceneManagerUI/Canvas/YouWinButtons/Next\n");
+  FinishSceneChange();
+  EXPECT_EQ(SceneName(), "Move_02");
+  EXPECT_EQ(levelsLoaded_, 2);
+  EXPECT_EQ(engine::SceneManager::sceneCount(), 1) << "the level that was left is gone";
+  EXPECT_NE(engine::AssetDatabase::Get().Find("controllers/end_buttons.json"), nullptr) << "the next level uses it";
+  EXPECT_FALSE(SetShown("YouWinButtons"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, WonLevelTest,
+                         ::testing::Values(BestCase{"FirstWinIsANewBest", 0, true},
+                                           BestCase{"LowerThanTheSavedBest", 100000, false}),
+                         [](const ::testing::TestParamInfo<BestCase>& info) { return info.param.name; });
+
+// Move_02 is lost without the player: its exit stays behind a closed door.
+TEST_F(ResultRoadTest, TheLoseScreensRetryPlaysTheLevelAgainAndItsMenuButtonLeadsToTheLevelSelect) {
+  BootServices();
+  Choose(0, 1);
+  ASSERT_EQ(SceneName(), "Move_02");
+  StepUntil("loss", [this] { return !results_.empty(); });
+  ASSERT_EQ(results_, std::vector<bool>{false});
+  LoseUI* lose = LoseScreen();
+  ASSERT_NE(lose, nullptr);
+  EXPECT_TRUE(lose->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(lose->levelTxt->GetComponent<engine::LocalizationParams>()->GetParameterValue("num_level"), "2");
+  EXPECT_TRUE(SetShown("YouLoseButtons"));
+  EXPECT_FALSE(SetShown("YouWinButtons"));
+  engine_.RunFrames(15);
+  EXPECT_FLOAT_EQ(ButtonSet("YouLoseButtons")->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
+  EXPECT_FLOAT_EQ(ButtonSet("YouWinButtons")->GetComponent<engine::CanvasGroup>()->alpha, 0.0f);
+
+  // Retry: the same level again, at once.
+  const engine::Scene* lost = engine::SceneManager::GetActiveScene();
+  Script("1 press UI/SceneManagerUI/Canvas/YouLoseButtons/Retry\n");
+  FinishSceneChange();
+  EXPECT_EQ(SceneName(), "Move_02");
+  EXPECT_NE(engine::SceneManager::GetActiveScene(), lost);
+  EXPECT_EQ(levelsLoaded_, 2);
+  EXPECT_FALSE(SetShown("YouLoseButtons"));
+  EXPECT_FALSE(LoseScreen()->sceneObject()->activeSelf());
+
+  StepUntil("second loss", [this] { return results_.size() == 2; });
+  // The end buttons' animation is the levels' alone: the menu lets go of it.
+  const std::string buttonsController = "controllers/end_buttons.json";
+  EXPECT_NE(engine::AssetDatabase::Get().Find(buttonsController), nullptr);
+  Script("1 press UI/SceneManagerUI/Canvas/YouLoseButtons/Menu\n");
+  FinishSceneChange();
+  EXPECT_EQ(SceneName(), "Menu");
+  engine_.RunFrames(2);
+  Tolvan::UI::UI_ScreenBase* screen = Tolvan::UI::UI_MenusBase::Get()->activeScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->name(), "Move") << "the world's level select";
+  EXPECT_EQ(engine::SceneManager::sceneCount(), 1);
+  EXPECT_EQ(engine::AssetDatabase::Get().Find(buttonsController), nullptr) << "the level's assets went with it";
+}
+
+}  // namespace
