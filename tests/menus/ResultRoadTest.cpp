@@ -207,6 +207,18 @@ INSTANTIATE_TEST_SUITE_P(Results, WonLevelTest,
                                            BestCase{"LowerThanTheSavedBest", 100000, false}),
                          [](const ::testing::TestParamInfo<BestCase>& info) { return info.param.name; });
 
+TEST_F(ResultRoadTest, AWorldWithoutAWinSceneStillGivesTheEndButtonsTheInput) {
+  BootServices();
+  World(0)->winSceneTemplate = nullptr;
+  Choose(0, 0);
+  StepUntil("win", [this] { return !results_.empty(); });
+  ASSERT_EQ(results_, std::vector<bool>{true});
+  engine_.RunFrames(15);
+  Script("1 press UI/SceneManagerUI/Canvas/YouWinButtons/Menu\n");
+  FinishSceneChange();
+  EXPECT_EQ(SceneName(), "Menu");
+}
+
 // Move_02 is lost without the player: its exit stays behind a closed door.
 TEST_F(ResultRoadTest, TheLoseScreensRetryPlaysTheLevelAgainAndItsMenuButtonLeadsToTheLevelSelect) {
   BootServices();
