@@ -16,6 +16,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/GameServices.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PlayableDirector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Localize.h"
@@ -26,6 +27,8 @@
 #include "progress/GameProgressionSinglePlayer.h"
 #include "progress/SavePassPhrase.h"
 #include "scenes/SceneFader.h"
+#include "scenes/ScreenManager.h"
+#include "scenes/TimelineDirectorWrapper.h"
 #include "ui/LoseUI.h"
 #include "ui/SP_UI_Score.h"
 #include "ui/SP_UI_SceneManager.h"
@@ -257,6 +260,15 @@ TEST_F(ResultRoadTest, TheLoseScreensRetryPlaysTheLevelAgainAndItsMenuButtonLead
   Tolvan::UI::UI_ScreenBase* screen = Tolvan::UI::UI_MenusBase::Get()->activeScreen();
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->name(), "Move") << "the world's level select";
+  // The menu scene's watchers: the screen's size against the reference one, the menu's timeline.
+  engine::Scene* menu = engine::SceneManager::GetActiveScene();
+  auto watchers = menu->FindComponents<ScreenManager>(false);
+  ASSERT_EQ(watchers.size(), 1u);
+  EXPECT_EQ(watchers.front()->resolutionFactor(),
+            glm::vec2(float(engine::Screen::width()) / 1024.0f, float(engine::Screen::height()) / 768.0f));
+  auto timelines = menu->FindComponents<Tolvan::TimelineDirectorWrapper>(false);
+  ASSERT_EQ(timelines.size(), 1u);
+  EXPECT_EQ(timelines.front()->GetComponent<engine::PlayableDirector>()->state(), engine::PlayState::Playing);
   EXPECT_EQ(engine::SceneManager::sceneCount(), 1);
   EXPECT_EQ(engine::AssetDatabase::Get().Find(buttonsController), nullptr) << "the level's assets went with it";
 }
