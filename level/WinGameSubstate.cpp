@@ -152,7 +152,8 @@ void WinGameSubstate::InstantiateWinScene() {
   }
   // The win scene gives the player the input back for the end buttons; without one the score
   // screen would be a dead end.
-  engine::Debug::LogWarning("[WinGameSubstate::InstantiateWinScene] The world has no win scene. The end buttons get the input back");
+  engine::Debug::LogWarning(
+      "[WinGameSubstate::InstantiateWinScene] The world has no win scene. The end buttons get the input back");
   if (InputMapping::InputManager* input = InputMapping::InputManager::instance.get()) input->EnableInput(true);
 }
 

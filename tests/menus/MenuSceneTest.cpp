@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/InputScript.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Core.h"
 #include "engine/data/SceneFiles.h"
@@ -30,60 +29,21 @@
 #include "ui/menus/SP_UI_ScrollWorldSelect.h"
 #include "ui/menus/SP_UI_ScreenWorldSelectItem.h"
 #include "ui/menus/UI_MenuScene.h"
+#include "tests/menus/GameContentTest.h"
 
 using namespace Tolvan::Blorins::BlorinsWorld;
 using namespace Tolvan::Blorins::BlorinsWorld::UI;
 
 namespace {
 
-// The game's boot and menu scenes from content/, with a data folder of the test's own, driven by
-// the runner's input script.
-class MenuSceneTest : public ::testing::Test {
+// The game's boot and menu scenes from content/.
+class MenuSceneTest : public GameContentTest {
  protected:
-  MenuSceneTest() {
-    ::setenv(Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, "menu-test", 1);
-    engine::DataFolder::Set(folder_);
-    engine_.persistentDataPath = folder_.string();
-    engine::InstallSceneFiles();
-    Tolvan::Layers::RegisterPhysicsLayers();
-    engine::GameServices::Reset();
-  }
-  ~MenuSceneTest() override {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
-
-  static std::filesystem::path MakeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "blorins-menus-XXXXXX").string();
-    return ::mkdtemp(pattern.data());
-  }
-
   // Boots; the disclaimer then loads the menu scene by itself.
   void BootToMenu() {
     ASSERT_TRUE(engine::SceneManager::LoadScene("Boot"));
     for (int i = 0; i < 40 && SceneName() != "Menu"; ++i) engine_.Step();
     ASSERT_EQ(SceneName(), "Menu");
-  }
-
-  // The services of a boot without its disclaimer; the menu scene loaded by hand afterwards.
-  void BootServices() {
-    ASSERT_TRUE(engine::SceneManager::LoadScene("Boot"));
-    engine::SceneManager::GetActiveScene()->Find("Disclaimer")->SetActive(false);
-    engine_.RunFrames(2);
-  }
-
-  static std::string SceneName() {
-    engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    return scene ? scene->name() : std::string();
-  }
-
-  void Script(const std::string& text) {
-    const auto path = folder_ / "input.txt";
-    std::ofstream(path) << text;
-    std::string error;
-    auto script = blorins::InputScript::Load(path.string(), 1280, 720, false, error);
-    ASSERT_TRUE(script) << error;
-    script->Install(engine_, engine::Time::frameCount());
   }
 
   static engine::SceneObject* Object(const std::string& path) {
@@ -100,7 +60,6 @@ class MenuSceneTest : public ::testing::Test {
     Tolvan::UI::UI_ScreenBase* screen = ActiveScreen();
     return screen ? screen->name() : std::string();
   }
-  static WorldServer* World(int index) { return GameProgressionSinglePlayer::Get()->_allWorlds[size_t(index)].get(); }
   static GameProgressionSinglePlayer* Progression() { return GameProgressionSinglePlayer::Get(); }
 
   // The menu scene as a player who left a level of the world finds it.
@@ -111,9 +70,6 @@ class MenuSceneTest : public ::testing::Test {
     ASSERT_TRUE(engine::SceneManager::LoadScene("Menu"));
     engine_.RunFrames(2);
   }
-
-  std::filesystem::path folder_ = MakeFolder();
-  engine::Engine engine_;
 };
 
 TEST_F(MenuSceneTest, AFirstStartPassesTheIntroAndTheWelcomeToTheWorldSelect) {

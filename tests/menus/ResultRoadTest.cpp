@@ -1,31 +1,23 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "app/InputScript.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Core.h"
 #include "engine/data/AssetDatabase.h"
-#include "engine/data/SceneFiles.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/GameServices.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PlayableDirector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Localize.h"
-#include "framework/core/Layers.h"
 #include "level/BlorinsLevel.h"
 #include "level/GameSession.h"
 #include "level/WinScene.h"
 #include "progress/GameProgressionSinglePlayer.h"
-#include "progress/SavePassPhrase.h"
 #include "scenes/SceneFader.h"
 #include "scenes/ScreenManager.h"
 #include "scenes/TimelineDirectorWrapper.h"
@@ -34,43 +26,23 @@
 #include "ui/SP_UI_SceneManager.h"
 #include "ui/SP_UI_YouWin_ScoreStatsItem.h"
 #include "ui/framework/UI_MenusBase.h"
+#include "tests/menus/GameContentTest.h"
 
 using namespace Tolvan::Blorins::BlorinsWorld;
 using namespace Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI;
 
 namespace {
 
-// The game's boot scene and demo levels from content/, with a data folder of the test's own; the
-// player's presses come from the runner's input script, as a finger on the screen.
-class ResultRoadTest : public ::testing::Test {
+// The demo levels played to their result, as a player who chose them in the menus.
+class ResultRoadTest : public GameContentTest {
  protected:
   ResultRoadTest() {
-    ::setenv(Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, "result-road-test", 1);
-    engine::DataFolder::Set(folder_);
-    engine_.persistentDataPath = folder_.string();
-    engine::InstallSceneFiles();
-    Tolvan::Layers::RegisterPhysicsLayers();
-    engine::GameServices::Reset();
     BlorinsLevel::onLevelLoadedEvent.Add(this, [this] { ++levelsLoaded_; });
     BlorinsLevel::onLevelEndEvent.Add(this, [this](bool won) { results_.push_back(won); });
   }
   ~ResultRoadTest() override {
     BlorinsLevel::onLevelLoadedEvent.RemoveKey(this);
     BlorinsLevel::onLevelEndEvent.RemoveKey(this);
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
-
-  static std::filesystem::path MakeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "blorins-results-XXXXXX").string();
-    return ::mkdtemp(pattern.data());
-  }
-
-  // The services of a boot; the disclaimer does not lead on to the menu.
-  void BootServices() {
-    ASSERT_TRUE(engine::SceneManager::LoadScene("Boot"));
-    engine::SceneManager::GetActiveScene()->Find("Disclaimer")->SetActive(false);
-    engine_.RunFrames(2);
   }
 
   // The level chosen as the level select does it, the loading screen's start button pressed.
@@ -95,15 +67,6 @@ class ResultRoadTest : public ::testing::Test {
     StepUntil("end of the scene change", [] { return !SceneFader::instance->isChangingScene(); }, 600);
   }
 
-  void Script(const std::string& text) {
-    const auto path = folder_ / "input.txt";
-    std::ofstream(path) << text;
-    std::string error;
-    auto script = blorins::InputScript::Load(path.string(), 1280, 720, false, error);
-    ASSERT_TRUE(script) << error;
-    script->Install(engine_, engine::Time::frameCount());
-  }
-
   static engine::SceneObject* Object(const std::string& path) {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     return scene ? scene->Find(path) : nullptr;
@@ -113,11 +76,6 @@ class ResultRoadTest : public ::testing::Test {
     return o ? o->GetComponent<engine::Animator>() : nullptr;
   }
   static bool SetShown(const std::string& name) { return SP_UI_SceneManager::IsShown(ButtonSet(name)); }
-  static std::string SceneName() {
-    engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    return scene ? scene->name() : std::string();
-  }
-  static WorldServer* World(int index) { return GameProgressionSinglePlayer::Get()->_allWorlds[size_t(index)].get(); }
   static SP_UI_Score* ScoreScreen() {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     auto found = scene ? scene->FindComponents<SP_UI_Score>(true) : std::vector<SP_UI_Score*>{};
@@ -129,8 +87,6 @@ class ResultRoadTest : public ::testing::Test {
     return found.empty() ? nullptr : found.front();
   }
 
-  std::filesystem::path folder_ = MakeFolder();
-  engine::Engine engine_;
   int levelsLoaded_ = 0;
   std::vector<bool> results_;
 };
@@ -181,7 +137,10 @@ TEST_P(WonLevelTest, CountsTheScoreRowByRowMarksANewBestAndItsNextButtonOpensThe
 
   // Rows for each part of the score that is there, then the total.
   const Score score = GameSession::Get()->score;
-  StepUntil("count's end", [screen, &score] { return screen->totalScore == score.GetTotal() && screen->scoreToSum == 0 && screen->spawnedStats > 1; }, 900);
+  auto counted = [screen, &score] {
+    return screen->totalScore == score.GetTotal() && screen->scoreToSum == 0 && screen->spawnedStats > 1;
+  };
+  StepUntil("count's end", counted, 900);
   engine_.RunFrames(120);
   std::vector<std::string> rows;
   for (auto& rect : screen->instantiatedTransforms)
@@ -189,7 +148,7 @@ TEST_P(WonLevelTest, CountsTheScoreRowByRowMarksANewBestAndItsNextButtonOpensThe
   std::vector<std::string> expected{std::to_string(score.blorins)};
   for (int part : {score.seeds, score.killedViruses, score.perfect})
     if (part > 0) expected.push_back(std::to_string(part));
-  if (score.extraSeconds != 0) expected.push_back(std::to_string(score.extraSeconds < 0 ? -score.extraSeconds : score.extraSeconds));
+  if (score.extraSeconds != 0) expected.push_back(std::to_string(std::abs(score.extraSeconds)));
   EXPECT_EQ(rows, expected);
   EXPECT_EQ(screen->totalScore, score.GetTotal());
   EXPECT_EQ(screen->newBestScoreIsThis, GetParam().badge);
