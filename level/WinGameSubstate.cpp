@@ -18,6 +18,7 @@
 #include "framework/services/HashBlorins.h"
 #include "framework/services/MainSystem.h"
 #include "framework/web/SimpleGoogleAnalytics.h"
+#include "input/InputManager.h"
 #include "level/BlorinInGame.h"
 #include "level/BlorinsInGameManager.h"
 #include "level/GameSession.h"
@@ -144,9 +145,16 @@ void WinGameSubstate::InstantiateWinScene() {
   GameSession* session = NonPersistentSingleton<GameSession>::Get();
   const WorldServer* world = session->world.get();
   engine::Template* winScene = world ? world->winSceneTemplate.get() : nullptr;
-  if (!winScene) return;
-  engine::SceneObject* instance = engine::Instantiate(winScene->root(), transform());
-  if (WinScene* scene = instance ? instance->GetComponentInChildren<WinScene>(true) : nullptr) scene->Show();
+  engine::SceneObject* instance = winScene ? engine::Instantiate(winScene->root(), transform()) : nullptr;
+  if (WinScene* scene = instance ? instance->GetComponentInChildren<WinScene>(true) : nullptr) {
+    scene->Show();
+    return;
+  }
+  // The win scene gives the player the input back for the end buttons; without one the score
+  // screen would be a dead end.
+  engine::Debug::LogWarning(
+      "[WinGameSubstate::InstantiateWinScene] The world has no win scene. The end buttons get the input back");
+  if (InputMapping::InputManager* input = InputMapping::InputManager::instance.get()) input->EnableInput(true);
 }
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -1,5 +1,7 @@
 #include "ui/SP_UI_SceneManager.h"
 
+#include "engine/data/Reflector.h"
+#include "engine/ui/Canvas.h"
 #include "level/GameSession.h"
 #include "ui/SP_UI_InGame.h"
 
@@ -7,19 +9,25 @@ namespace Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI {
 
 ENGINE_REGISTER(SP_UI_SceneManager)
 
+void SP_UI_SceneManager::Reflect(engine::Reflector& r) {
+  r.Field("youWinButtons", &SP_UI_SceneManager::youWinButtons);
+  r.Field("youLoseButtons", &SP_UI_SceneManager::youLoseButtons);
+  r.Field("lastLevelButtons", &SP_UI_SceneManager::lastLevelButtons);
+}
+
 void SP_UI_SceneManager::EnableButtons(bool playerWon) {
   if (!playerWon)
-    youLoseButtons = true;
+    SetShown(youLoseButtons.get(), true);
   else if (NonPersistentSingleton<GameSession>::Get()->IslastLevel())
-    lastLevelButtons = true;
+    SetShown(lastLevelButtons.get(), true);
   else
-    youWinButtons = true;
+    SetShown(youWinButtons.get(), true);
 }
 
 void SP_UI_SceneManager::DisableButtons() {
-  youWinButtons = false;
-  youLoseButtons = false;
-  lastLevelButtons = false;
+  SetShown(youWinButtons.get(), false);
+  SetShown(youLoseButtons.get(), false);
+  SetShown(lastLevelButtons.get(), false);
 }
 
 void SP_UI_SceneManager::LoadLevel(int indexToAdd) {
@@ -30,6 +38,19 @@ void SP_UI_SceneManager::LoadLevel(int indexToAdd) {
 void SP_UI_SceneManager::LoadHUB() {
   DisableButtons();
   NonPersistentSingleton<SP_UI_InGame>::Get()->GoToMenu();
+}
+
+bool SP_UI_SceneManager::IsShown(const engine::Animator* buttonSet) {
+  return buttonSet && buttonSet->GetBool(ANIM_BOOL_ENABLED);
+}
+
+void SP_UI_SceneManager::SetShown(engine::Animator* buttonSet, bool shown) {
+  if (!buttonSet) return;
+  buttonSet->SetBool(ANIM_BOOL_ENABLED, shown);
+  if (auto* group = buttonSet->GetComponent<engine::CanvasGroup>()) {
+    group->interactable = shown;
+    group->blocksRaycasts = shown;
+  }
 }
 
 }  // namespace Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI

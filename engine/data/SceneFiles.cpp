@@ -14,7 +14,14 @@ std::string SceneFilePath(const std::string& sceneName) {
   return AssetDatabase::contentRoot() + "/scenes/" + sceneName + ".json";
 }
 
+namespace {
+void UnloadWhatTheSceneUsed(Scene*) { AssetDatabase::Get().UnloadUnusedAssets(); }
+}  // namespace
+
 void InstallSceneFiles() {
+  // Once per engine, however often it is installed.
+  SceneManager::sceneUnloaded().Remove(&UnloadWhatTheSceneUsed);
+  SceneManager::sceneUnloaded().Add(&UnloadWhatTheSceneUsed);
   SceneManager::SetSceneLoader(
       [](const std::string& name, Scene& scene, std::string& error) {
         return LoadSceneFile(SceneFilePath(name), scene, error);

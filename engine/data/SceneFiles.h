@@ -27,7 +27,9 @@ inline constexpr int kSceneFileVersion = 1;
 // Scene NAME's file: <content root>/scenes/NAME.json.
 std::string SceneFilePath(const std::string& sceneName);
 
-// Makes SceneManager load scenes from their files (a scene exists when its file does).
+// Makes SceneManager load scenes from their files (a scene exists when its file does). A scene
+// that goes lets go of the assets nothing else uses, as the engine the game was made for does
+// after a load that replaces the scenes.
 void InstallSceneFiles();
 
 // Builds a scene from JSON in two passes: every object and component first (none awake), then

@@ -34,7 +34,9 @@ TEST_F(WorldAssets, ContentDefinesTheWorldsAndTheirServers) {
   EXPECT_FLOAT_EQ(move->colorPalette[1].z, 0.9f);
   for (const auto& blorin : move->blorins) EXPECT_FALSE(blorin);
   EXPECT_EQ(move_->worldBase.get(), move);
-  EXPECT_FALSE(move_->winSceneTemplate);
+  // The win scene a won level of the world shows.
+  ASSERT_TRUE(move_->winSceneTemplate);
+  EXPECT_EQ(move_->winSceneTemplate->name(), "WinScene");
   // The level's traps and widgets take their player colours from it.
   EXPECT_TRUE(move_->playerColors);
 

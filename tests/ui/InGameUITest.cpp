@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 #include "tests/support/LevelRig.h"
 #include "engine/core/Core.h"
 #include "engine/data/AssetDatabase.h"
@@ -74,7 +76,13 @@ class InGameUITest : public ::testing::Test {
     auto* rootObject = engine::SceneObject::Create("UI");
     ui_ = rootObject->AddComponent<SP_UI_InGame>();
     ui_->trace = true;
-    sceneManager_ = engine::SceneObject::Create("SceneManager", rootObject->transform())->AddComponent<SP_UI_SceneManager>();
+    auto* managerObject = engine::SceneObject::Create("SceneManager", rootObject->transform());
+    sceneManager_ = managerObject->AddComponent<SP_UI_SceneManager>();
+    auto* sets = engine::AssetDatabase::Get().Load<engine::RuntimeAnimatorController>("controllers/end_buttons.json");
+    for (auto* set : {&sceneManager_->youWinButtons, &sceneManager_->youLoseButtons, &sceneManager_->lastLevelButtons}) {
+      *set = engine::SceneObject::Create("Set", managerObject->transform())->AddComponent<engine::Animator>();
+      (*set)->SetController(sets);
+    }
     youWin_ = engine::SceneObject::Create("YouWin", rootObject->transform())->AddComponent<SP_UI_Score>();
     youLose_ = engine::SceneObject::Create("YouLose", rootObject->transform())->AddComponent<LoseUI>();
     auto* levelText = engine::SceneObject::Create("LevelTxt", youLose_->transform());
@@ -111,6 +119,9 @@ class InGameUITest : public ::testing::Test {
   }
 
   static std::string ActiveScene() { return engine::SceneManager::GetActiveScene()->name(); }
+  bool WinShown() const { return SP_UI_SceneManager::IsShown(sceneManager_->youWinButtons.get()); }
+  bool LoseShown() const { return SP_UI_SceneManager::IsShown(sceneManager_->youLoseButtons.get()); }
+  bool LastShown() const { return SP_UI_SceneManager::IsShown(sceneManager_->lastLevelButtons.get()); }
 
   // Trace lines of the UI root.
   int RootCalls() const { return log_.Count("[SP_UI_InGame::"); }
@@ -149,7 +160,7 @@ TEST_F(InGameUITest, TheLoadedLevelShowsNoResultYet) {
   EXPECT_TRUE(sceneManager_->sceneObject()->activeSelf());
   EXPECT_FALSE(youWin_->sceneObject()->activeSelf());
   EXPECT_FALSE(youLose_->sceneObject()->activeSelf());
-  EXPECT_FALSE(sceneManager_->youWinButtons || sceneManager_->youLoseButtons || sceneManager_->lastLevelButtons);
+  EXPECT_FALSE(WinShown() || LoseShown() || LastShown());
 }
 
 struct EndCase {
@@ -166,9 +177,9 @@ TEST_P(LevelEnd, OpensTheResultScreenOfTheOutcome) {
   level_->LevelFinished(GetParam().won);
   EXPECT_EQ(youWin_->sceneObject()->activeSelf(), GetParam().won);
   EXPECT_EQ(youLose_->sceneObject()->activeSelf(), !GetParam().won);
-  EXPECT_EQ(sceneManager_->youWinButtons, GetParam().winButtons);
-  EXPECT_EQ(sceneManager_->youLoseButtons, GetParam().loseButtons);
-  EXPECT_EQ(sceneManager_->lastLevelButtons, GetParam().lastButtons);
+  EXPECT_EQ(WinShown(), GetParam().winButtons);
+  EXPECT_EQ(LoseShown(), GetParam().loseButtons);
+  EXPECT_EQ(LastShown(), GetParam().lastButtons);
   if (!GetParam().won) {
     EXPECT_EQ(youLose_->levelTxt->GetComponent<engine::LocalizationParams>()->GetParameterValue("num_level"),
               std::to_string(GetParam().levelIdx + 1));
@@ -221,7 +232,7 @@ TEST_P(EndButton, AsksTheSession) {
   session_->levelIdx = GetParam().levelIdx;
   level_->LevelFinished(true);
   sceneManager_->LoadLevel(GetParam().indexToAdd);
-  EXPECT_FALSE(sceneManager_->youWinButtons || sceneManager_->youLoseButtons || sceneManager_->lastLevelButtons);
+  EXPECT_FALSE(WinShown() || LoseShown() || LastShown());
   EXPECT_EQ(session_->levelIdx, GetParam().levelIdxAfter);
   EXPECT_EQ(session_->preventTraveling, GetParam().preventTraveling);
   // No button waits for the start button.
@@ -240,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, EndButton,
 TEST_F(InGameUITest, TheMenuButtonReturnsToTheMenu) {
   level_->LevelFinished(false);
   sceneManager_->LoadHUB();
-  EXPECT_FALSE(sceneManager_->youLoseButtons);
+  EXPECT_FALSE(LoseShown());
   FinishSceneChange();
   EXPECT_EQ(ActiveScene(), "Menu");
 }

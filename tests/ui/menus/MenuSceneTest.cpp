@@ -1,4 +1,3 @@
-#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -10,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "MenuDriver.h"
+#include "tests/ui/menus/GameContentTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Core.h"
 #include "engine/data/SceneFiles.h"
@@ -37,26 +36,9 @@ using namespace Tolvan::Blorins::BlorinsWorld::UI;
 
 namespace {
 
-// The game's boot and menu scenes from content/, with a data folder of the test's own, driven by
-// the runner's input script.
-class MenuSceneTest : public ::testing::Test, public menutest::MenuDriver {
+// The game's boot and menu scenes from content/.
+class MenuSceneTest : public GameContentTest {
  protected:
-  MenuSceneTest() {
-    ::setenv(Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, "menu-test", 1);
-    engine::DataFolder::Set(folder_);
-    engine_.persistentDataPath = folder_.string();
-    Attach(engine_, folder_);
-    engine::GameServices::Reset();
-  }
-  ~MenuSceneTest() override {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
-
-  static std::filesystem::path MakeFolder() {
-    return testsupport::NewTempFolder("blorins-menus");
-  }
-
   // Boots; the disclaimer then loads the menu scene by itself.
   void BootToMenu() {
     ASSERT_TRUE(engine::SceneManager::LoadScene("Boot"));
@@ -64,15 +46,7 @@ class MenuSceneTest : public ::testing::Test, public menutest::MenuDriver {
     ASSERT_EQ(SceneName(), "Menu");
   }
 
-  // The services of a boot without its disclaimer; the menu scene loaded by hand afterwards.
-  void BootServices() {
-    ASSERT_TRUE(engine::SceneManager::LoadScene("Boot"));
-    engine::SceneManager::GetActiveScene()->Find("Disclaimer")->SetActive(false);
-    engine_.RunFrames(2);
-  }
-
   static Tolvan::UI::UI_ScreenBase* ActiveScreen() { return Tolvan::UI::UI_MenusBase::Get()->activeScreen(); }
-  static WorldServer* World(int index) { return GameProgressionSinglePlayer::Get()->_allWorlds[size_t(index)].get(); }
   static GameProgressionSinglePlayer* Progression() { return GameProgressionSinglePlayer::Get(); }
 
   // The menu scene as a player who left a level of the world finds it.
@@ -83,9 +57,6 @@ class MenuSceneTest : public ::testing::Test, public menutest::MenuDriver {
     ASSERT_TRUE(engine::SceneManager::LoadScene("Menu"));
     engine_.RunFrames(2);
   }
-
-  std::filesystem::path folder_ = MakeFolder();
-  engine::Engine engine_;
 };
 
 TEST_F(MenuSceneTest, AFirstStartPassesTheIntroAndTheWelcomeToTheWorldSelect) {
