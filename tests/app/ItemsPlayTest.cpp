@@ -1,4 +1,3 @@
-#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -15,6 +14,7 @@
 #include "progress/SaveFileCodec.h"
 #include "progress/SavePassPhrase.h"
 #include "tests/support/EnvironmentGuard.h"
+#include "tests/support/RunnerRun.h"
 
 namespace {
 
@@ -23,18 +23,8 @@ using Record = ::Tolvan::Blorins::BlorinsWorld::SaveData::V0::SaveDataBlorinsWor
 constexpr const char* kPass = "items-play";
 constexpr int kItemsWorld = 2;
 
-struct PlayRun {
-  int code = -1;
-  std::string out;
-  std::vector<std::string> lines;
+struct PlayRun : testsupport::RunnerRun {
   std::optional<Record> save;
-
-  std::vector<std::string> With(const std::string& text) const {
-    std::vector<std::string> found;
-    for (const auto& line : lines)
-      if (line.find(text) != std::string::npos) found.push_back(line);
-    return found;
-  }
 };
 
 // The item world's levels played by the runner; the save it writes is read back.
@@ -43,18 +33,14 @@ class ItemsPlayTest : public ::testing::Test {
   ItemsPlayTest() { ::setenv(Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, kPass, 1); }
 
   static PlayRun Play(const std::string& level) {
-    const std::filesystem::path folder = testsupport::NewTempFolder("blorins-items");
-    std::ostringstream out, err;
     PlayRun run;
-    run.code = blorins::RunnerMain({"play", level, "--data-dir", folder.string()}, out, err);
-    run.out = out.str() + err.str();
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) run.lines.push_back(line);
-    std::ifstream file(folder / "save.dat", std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    auto decoded = ::Tolvan::SaveData::SaveFileCodec(kPass).Decode<Record>(bytes);
-    if (decoded.report.Loaded()) run.save = *decoded.record;
-    std::filesystem::remove_all(folder);
+    static_cast<testsupport::RunnerRun&>(run) =
+        testsupport::RunRunner({"play", level}, "blorins-items", [&run](const std::filesystem::path& folder) {
+          std::ifstream file(folder / "save.dat", std::ios::binary);
+          const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+          auto decoded = ::Tolvan::SaveData::SaveFileCodec(kPass).Decode<Record>(bytes);
+          if (decoded.report.Loaded()) run.save = *decoded.record;
+        });
     return run;
   }
 

@@ -1,4 +1,3 @@
-#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -11,23 +10,12 @@
 #include "app/Runner.h"
 #include "progress/SavePassPhrase.h"
 #include "tests/support/EnvironmentGuard.h"
+#include "tests/support/RunnerRun.h"
 
 namespace variantstest {
 namespace {
 
-struct PlayRun {
-  int code = -1;
-  std::string out;
-  std::vector<std::string> lines;
-
-  std::vector<std::string> With(const std::string& text) const {
-    std::vector<std::string> found;
-    for (const auto& line : lines)
-      if (line.find(text) != std::string::npos) found.push_back(line);
-    return found;
-  }
-  std::string last() const { return lines.empty() ? std::string() : lines.back(); }
-};
+using PlayRun = testsupport::RunnerRun;
 
 // The variant demo levels played by the runner, each in a data folder of its own.
 class VariantPlayTest : public ::testing::Test {
@@ -35,21 +23,12 @@ class VariantPlayTest : public ::testing::Test {
   VariantPlayTest() { ::setenv(Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, "variant-play", 1); }
 
   static PlayRun Play(const std::string& level, const std::string& input = "") {
-    const std::filesystem::path folder = testsupport::NewTempFolder("blorins-variant");
-    std::vector<std::string> args = {"play", level, "--data-dir", folder.string()};
+    std::vector<std::string> args = {"play", level};
     if (!input.empty()) {
       args.push_back("--input");
       args.push_back(std::string(BLORINS_SOURCE_DIR) + "/content/input/" + input);
     }
-    std::ostringstream out, err;
-    PlayRun run;
-    run.code = blorins::RunnerMain(args, out, err);
-    run.out = out.str() + err.str();
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);)
-      if (line.rfind("save: ", 0) != 0) run.lines.push_back(line);
-    std::filesystem::remove_all(folder);
-    return run;
+    return testsupport::RunRunner(args, "blorins-variant");
   }
 
   EnvironmentGuard passPhrase_{Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable};

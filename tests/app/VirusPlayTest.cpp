@@ -1,4 +1,3 @@
-#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -10,22 +9,11 @@
 #include "app/Runner.h"
 #include "progress/SavePassPhrase.h"
 #include "tests/support/EnvironmentGuard.h"
+#include "tests/support/RunnerRun.h"
 
 namespace {
 
-struct PlayRun {
-  int code = -1;
-  std::string out;
-  std::vector<std::string> lines;
-
-  std::vector<std::string> With(const std::string& text) const {
-    std::vector<std::string> found;
-    for (const auto& line : lines)
-      if (line.find(text) != std::string::npos) found.push_back(line);
-    return found;
-  }
-  std::string last() const { return lines.empty() ? std::string() : lines.back(); }
-};
+using PlayRun = testsupport::RunnerRun;
 
 // The virus world's levels played by the runner, each in a data folder of its own.
 class VirusPlayTest : public ::testing::Test {
@@ -33,17 +21,7 @@ class VirusPlayTest : public ::testing::Test {
   VirusPlayTest() { ::setenv(Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, "virus-play", 1); }
 
   static PlayRun Play(const std::string& level, const std::string& seed = "0") {
-    const std::filesystem::path folder = testsupport::NewTempFolder("blorins-virus");
-    std::ostringstream out, err;
-    PlayRun run;
-    run.code = blorins::RunnerMain({"play", level, "--data-dir", folder.string(), "--seed", seed}, out, err);
-    run.out = out.str() + err.str();
-    std::istringstream in(out.str());
-    // The closing save line names the run's own data folder; the level's lines are what is compared.
-    for (std::string line; std::getline(in, line);)
-      if (line.rfind("save: ", 0) != 0) run.lines.push_back(line);
-    std::filesystem::remove_all(folder);
-    return run;
+    return testsupport::RunRunner({"play", level, "--seed", seed}, "blorins-virus");
   }
 
   EnvironmentGuard passPhrase_{Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable};
