@@ -69,6 +69,11 @@ Timer* TimerUI::levelTimer() {
   return _levelTimer.get();
 }
 
+const PlayingSubstate* TimerUI::playingSubstate() {
+  if (!_playing) _playing = FindInActiveScene<PlayingSubstate>();
+  return _playing.get();
+}
+
 void TimerUI::OnBlorinDead(BlorinInGame*) {
   const LevelConfig* config = FindInActiveScene<LevelConfig>();
   const float penalty = config ? config->penaltyOnDeath : 0.0f;
@@ -84,7 +89,7 @@ void TimerUI::OnLevelStarted() {
 }
 
 void TimerUI::Update() {
-  const PlayingSubstate* playing = FindInActiveScene<PlayingSubstate>();
+  const PlayingSubstate* playing = playingSubstate();
   if (!playing || !playing->isActiveAndEnabled()) return;
   Timer* timer = levelTimer();
   if (!timer) return;

@@ -23,6 +23,7 @@ class BlorinInGame;
 class Character;
 class ExtraTimeUI;
 class GameState;
+class PlayingSubstate;
 
 // The heads-up level timer: the remaining seconds, a panic colour near the end, and the death
 // penalty. A creature's death costs the level's penaltyOnDeath seconds of the level timer; this is
@@ -71,6 +72,11 @@ class TimerUI : public engine::Behaviour {
   // Null in a scene without a level.
   static Timer* FindLevelTimer();
   Timer* levelTimer();
+  // The level's playing substate, looked up until found: a scene search every frame costs more
+  // than the rest of the heads-up display.
+  const PlayingSubstate* playingSubstate();
+
+  engine::Ref<PlayingSubstate> _playing;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -61,6 +62,13 @@ void Engine::AddModule(EngineModule* module) {
   if (std::find(modules_.begin(), modules_.end(), module) == modules_.end()) modules_.push_back(module);
 }
 void Engine::RemoveModule(EngineModule* module) { std::erase(modules_, module); }
+
+void Engine::QueueTrackedMove(Transform* t) { trackedMoves_.emplace_back(t); }
+
+void Engine::TakeTrackedMoves(std::vector<Ref<Transform>>& out) {
+  out.swap(trackedMoves_);
+  trackedMoves_.clear();
+}
 
 // --- behaviours ---
 

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Behaviour;
+class Transform;
 
 // A layer of the engine that plugs into the frame loop (physics, input, animation, rendering).
 class EngineModule {
@@ -84,9 +85,10 @@ class Engine {
   size_t routineCount() const { return routines_.size(); }
   // Objects waiting for a delayed destruction.
   size_t pendingDestroyCount() const { return destroyQueue_.size(); }
-  // Increases with every transform write; lets the physics layer see moved objects.
-  uint64_t transformVersion() const { return transformVersion_; }
-  void TransformWritten() { ++transformVersion_; }
+  // Transforms written (or objects re-layered) since the physics world last took them, each once,
+  // of objects with tracked components at or below them: the physics world looks at those alone.
+  void QueueTrackedMove(Transform* t);
+  void TakeTrackedMoves(std::vector<Ref<Transform>>& out);
 
   bool quitRequested = false;
   bool shuttingDown = false;
@@ -139,7 +141,7 @@ class Engine {
   void DestroyEverything();
 
   TimeState time_;
-  uint64_t transformVersion_ = 0;
+  std::vector<Ref<Transform>> trackedMoves_;
   bool inFrame_ = false;
   std::vector<EngineModule*> modules_;
   std::vector<std::unique_ptr<EngineModule>> ownedModules_;

@@ -52,7 +52,12 @@ void SceneObject::SetLayer(int layer) {
     return;
   }
   layer_ = layer;
-  if (Engine::HasCurrent()) Engine::Current().TransformWritten();
+  transform_->QueueTrackedMove();
+}
+
+void SceneObject::AddTracked(int count) {
+  trackedHere_ += count;
+  for (SceneObject* o = this; o; o = o->parent_) o->trackedBelow_ += count;
 }
 
 void SceneObject::SetSceneRecursive(Scene* scene) {

@@ -72,6 +72,11 @@ class SceneObject final : public Object {
   // Engine-internal.
   void SetSceneRecursive(Scene* scene);
   static void RefreshActive(SceneObject* object);
+  // Components of this object that the physics world follows, here and in the whole subtree, so
+  // that a write to a transform with none at or below it costs the physics world nothing.
+  void AddTracked(int count);
+  int trackedHere() const { return trackedHere_; }
+  int trackedBelow() const { return trackedBelow_; }
 
  private:
   friend class Transform;
@@ -92,6 +97,8 @@ class SceneObject final : public Object {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  int trackedHere_ = 0;
+  int trackedBelow_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroying_ = false;

@@ -18,7 +18,13 @@ glm::vec3 SafeInverse(const glm::vec3& s) {
 void Transform::Touched() {
   hasChanged = true;
   if (watchers_ > 0) ++watchedStamp_;
-  if (Engine::HasCurrent()) Engine::Current().TransformWritten();
+  QueueTrackedMove();
+}
+
+void Transform::QueueTrackedMove() {
+  if (trackedMoveQueued_ || sceneObject()->trackedBelow() == 0 || !Engine::HasCurrent()) return;
+  trackedMoveQueued_ = true;
+  Engine::Current().QueueTrackedMove(this);
 }
 
 Transform* Transform::parent() const {
@@ -192,6 +198,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   glm::quat worldRot = rotation();
   glm::vec3 worldScale = lossyScale();
 
+  // The tracked components below move their counts to the new ancestors.
+  const int tracked = obj->trackedBelow_;
+  for (SceneObject* o = obj->parentObject(); o; o = o->parent_) o->trackedBelow_ -= tracked;
   std::unique_ptr<SceneObject> owned;
   if (auto* old = obj->parentObject()) {
     auto& list = old->children_;
@@ -208,6 +217,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   } else {
     obj->scene()->AddRoot(std::move(owned));
   }
+  for (SceneObject* o = target; o; o = o->parent_) o->trackedBelow_ += tracked;
 
   if (worldPositionStays) {
     if (newParent) {

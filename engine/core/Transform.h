@@ -64,9 +64,15 @@ class Transform final : public Component {
   void Unwatch() { --watchers_; }
   static uint64_t watchedStamp() { return watchedStamp_; }
 
+  // Engine-internal: a written transform with tracked components at or below it waits, once, in
+  // the engine's list until the physics world takes it.
+  void QueueTrackedMove();
+  void ClearTrackedMove() { trackedMoveQueued_ = false; }
+
  private:
   friend class SceneObject;
   void Touched();
+  bool trackedMoveQueued_ = false;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};

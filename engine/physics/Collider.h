@@ -74,6 +74,7 @@ class Collider : public Component {
   Role role_ = Role::None;
   Rigidbody* body_ = nullptr;  // nearest registered body up the hierarchy (parts and triggers)
   bool dirty_ = false;
+  bool moveSeen_ = false;  // gathered for the coming sync
   bool shapeDirty_ = true;
   uint64_t chain_ = 0;  // hash of the parent chain, to notice re-parenting
   int layer_ = 0;

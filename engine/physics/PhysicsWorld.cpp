@@ -6,6 +6,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/Debug.h"
@@ -33,6 +34,23 @@ const Engine* cachedEngine = nullptr;
 
 int LayerOf(const Collider* c) { return c->sceneObject()->layer(); }
 bool InMask(int mask, int layer) { return ((uint32_t(mask) >> uint32_t(layer)) & 1u) != 0; }
+uint32_t Bit(int layer) { return uint32_t(1) << uint32_t(layer); }
+
+uint32_t Bits(float v) { return std::bit_cast<uint32_t>(v); }
+
+void PutVector(QueryCache::Key& key, size_t at, const btVector3& v) {
+  for (int i = 0; i < 3; ++i) key.numbers[at + size_t(i)] = Bits(v[i]);
+}
+
+// What a query asked, for the query cache: its kind, its trigger rule and its mask.
+QueryCache::Key QueryKey(uint32_t kind, bool triggers, int mask) {
+  QueryCache::Key key;
+  key.kind = kind | (triggers ? 0x100u : 0u);
+  key.mask = uint32_t(mask);
+  return key;
+}
+
+enum QueryKind : uint32_t { kRayQuery = 1, kRayAllQuery = 2, kSphereQuery = 3, kSphereAllQuery = 4, kOverlapQuery = 5 };
 
 uint64_t ChainHash(const SceneObject* o) {
   uint64_t h = 1469598103934665603ull;
@@ -399,6 +417,7 @@ bool PhysicsWorld::PairAllowed(const btCollisionObject* o0, const btCollisionObj
 void PhysicsWorld::Register(Collider* c) {
   if (c->world_ == this) return;
   c->world_ = this;
+  c->sceneObject()->AddTracked(1);
   c->slot_ = int(colliders_.size());
   colliders_.push_back(c);
   colliderIds_[c->GetInstanceID()] = c;
@@ -426,6 +445,9 @@ void PhysicsWorld::Unregister(Collider* c) {
   colliders_.pop_back();
   c->slot_ = -1;
   c->world_ = nullptr;
+  c->sceneObject()->AddTracked(-1);
+  if (c->moveSeen_) std::erase(movedColliders_, c);
+  c->moveSeen_ = false;
   dirty_ = true;
 }
 
@@ -439,6 +461,7 @@ void PhysicsWorld::MarkDirty(Collider* c) {
 void PhysicsWorld::Register(Rigidbody* b) {
   if (b->world_ == this) return;
   b->world_ = this;
+  b->sceneObject()->AddTracked(1);
   b->slot_ = int(bodies_.size());
   bodies_.push_back(b);
   bodyIds_[b->GetInstanceID()] = b;
@@ -470,6 +493,9 @@ void PhysicsWorld::Unregister(Rigidbody* b) {
   bodies_.pop_back();
   b->slot_ = -1;
   b->world_ = nullptr;
+  b->sceneObject()->AddTracked(-1);
+  if (b->moveSeen_) std::erase(movedBodies_, b);
+  b->moveSeen_ = false;
   dirty_ = true;
 }
 
@@ -519,13 +545,54 @@ void PhysicsWorld::MarkDirty(Joint* j) {
 // --- sync ---
 
 void PhysicsWorld::Sync() {
-  uint64_t version = engine_->transformVersion();
-  if (!dirty_ && version == seenVersion_) return;
-  for (Rigidbody* b : bodies_) DetectChanges(b);
-  for (Collider* c : colliders_) DetectChanges(c);
+  engine_->TakeTrackedMoves(moves_);
+  if (!dirty_ && moves_.empty()) return;
+  for (const Ref<Transform>& ref : moves_) {
+    if (Transform* t = ref.get()) {
+      t->ClearTrackedMove();
+      GatherMoved(t->sceneObject());
+    }
+  }
+  moves_.clear();
+  // In registration order, as a look at every body and collider would go.
+  auto bySlot = [](const auto* x, const auto* y) { return x->slot_ < y->slot_; };
+  std::sort(movedBodies_.begin(), movedBodies_.end(), bySlot);
+  std::sort(movedColliders_.begin(), movedColliders_.end(), bySlot);
+  for (Rigidbody* b : movedBodies_) {
+    b->moveSeen_ = false;
+    DetectChanges(b);
+  }
+  for (Collider* c : movedColliders_) {
+    c->moveSeen_ = false;
+    DetectChanges(c);
+  }
+  movedBodies_.clear();
+  movedColliders_.clear();
   ProcessDirty();
-  seenVersion_ = version;
   dirty_ = !dirtyColliders_.empty() || !dirtyBodies_.empty() || !dirtyJoints_.empty();
+}
+
+void PhysicsWorld::GatherMoved(SceneObject* o) {
+  if (o->trackedHere() > 0) {
+    static const TypeInfo& colliderType = Collider::StaticType();
+    static const TypeInfo& bodyType = Rigidbody::StaticType();
+    for (const auto& component : o->components()) {
+      const TypeInfo& type = component->GetType();
+      if (type.IsA(colliderType)) {
+        auto* c = static_cast<Collider*>(component.get());
+        if (c->world_ != this || c->moveSeen_) continue;
+        c->moveSeen_ = true;
+        movedColliders_.push_back(c);
+      } else if (type.IsA(bodyType)) {
+        auto* b = static_cast<Rigidbody*>(component.get());
+        if (b->world_ != this || b->moveSeen_) continue;
+        b->moveSeen_ = true;
+        movedBodies_.push_back(b);
+      }
+    }
+  }
+  for (const auto& child : o->children())
+    if (child->trackedBelow() > 0) GatherMoved(child.get());
 }
 
 void PhysicsWorld::DetectChanges(Rigidbody* b) {
@@ -644,6 +711,7 @@ void PhysicsWorld::ProcessDirty() {
 }
 
 void PhysicsWorld::Release(Collider* c) {
+  queries_.ChangedAll();
   if (c->object_ && c->object_->getBroadphaseHandle()) world_->removeCollisionObject(c->object_.get());
   if (c->body_) {
     std::erase(c->body_->attached_, c);
@@ -664,6 +732,7 @@ void PhysicsWorld::DropJointsOf(Rigidbody* b) {
 }
 
 void PhysicsWorld::DetachBody(Rigidbody* b) {
+  queries_.ChangedAll();
   DropJointsOf(b);
   if (b->inWorld_) world_->removeRigidBody(b->body_.get());
   b->inWorld_ = false;
@@ -672,6 +741,7 @@ void PhysicsWorld::DetachBody(Rigidbody* b) {
 }
 
 void PhysicsWorld::BuildBody(Rigidbody* b) {
+  queries_.ChangedAll();
   b->parts_.clear();
   for (Collider* c : b->attached_)
     if (c->role_ == Collider::Role::Part) b->parts_.push_back(c);
@@ -721,8 +791,21 @@ void PhysicsWorld::BuildBody(Rigidbody* b) {
     if (j->sceneObject() == b->sceneObject() || j->connectedBody_.get() == b) MarkDirty(j);
 }
 
+uint32_t PhysicsWorld::LayersOf(const btCollisionObject* o) {
+  if (o->getUserIndex() == kColliderTag) {
+    const auto* c = static_cast<const Collider*>(o->getUserPointer());
+    return Bit(c->layer_) | Bit(LayerOf(c));
+  }
+  if (o->getUserIndex() != kBodyTag) return ~uint32_t(0);
+  uint32_t layers = 0;
+  for (const Collider* c : static_cast<const Rigidbody*>(o->getUserPointer())->parts_)
+    layers |= Bit(c->layer_) | Bit(LayerOf(c));
+  return layers;
+}
+
 void PhysicsWorld::PlaceBody(Rigidbody* b, bool jump) {
   btRigidBody* body = b->body_.get();
+  queries_.Changed(LayersOf(body));
   btTransform t = ToBt(b->rot_, b->pos_ + b->rot_ * b->com_);
   body->setWorldTransform(t);
   // A kinematic body that is not jumping keeps its last step's placement there, so that the next
@@ -739,6 +822,7 @@ void PhysicsWorld::AddStandalone(Collider* c) {
     c->object_->setUserPointer(c);
     c->object_->setUserIndex(kColliderTag);
   }
+  queries_.ChangedAll();
   btCollisionObject* o = c->object_.get();
   o->setCollisionShape(c->shape_.get());
   o->setWorldTransform(ToBt(c->rot_, c->pos_));
@@ -758,6 +842,7 @@ void PhysicsWorld::AddStandalone(Collider* c) {
 void PhysicsWorld::MoveStandalone(Collider* c) {
   btCollisionObject* o = c->object_.get();
   if (!o || !o->getBroadphaseHandle()) return;
+  queries_.Changed(LayersOf(o));
   btVector3 lo0, hi0, lo1, hi1;
   o->getCollisionShape()->getAabb(o->getWorldTransform(), lo0, hi0);
   o->setWorldTransform(ToBt(c->rot_, c->pos_));
@@ -771,6 +856,7 @@ void PhysicsWorld::MoveStandalone(Collider* c) {
 
 void PhysicsWorld::Refresh(btCollisionObject* o) {
   if (!o || !o->getBroadphaseHandle()) return;
+  queries_.ChangedAll();
   world_->refreshBroadphaseProxy(o);
   btVector3 lo, hi;
   o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
@@ -797,6 +883,7 @@ void PhysicsWorld::FixedSimulate(float dt) {
   for (Joint* j : joints_)
     if (j->builtA_) j->PreStep(dt);
   world_->stepSimulation(dt, 0, dt);
+  queries_.ChangedAll();
   for (Rigidbody* b : bodies_)
     if (b->inWorld_) FinishStep(b);
   aabbsStale_ = true;
@@ -1028,9 +1115,19 @@ bool PhysicsWorld::RayCast(const Vector3& origin, const Vector3& direction, floa
   float reach = Reach(origin, d, maxDistance, 0.0f);
   if (!(reach > 0.0f)) return false;
   btVector3 from = ToBt(origin), to = ToBt(origin + d * reach);
-  RayCollector cb(layerMask, TriggersHit(*this, q), all);
+  const bool triggers = TriggersHit(*this, q);
+  QueryCache::Key key = QueryKey(all ? kRayAllQuery : kRayQuery, triggers, layerMask);
+  PutVector(key, 0, from);
+  PutVector(key, 3, to);
+  key.numbers[6] = Bits(reach);
+  if (const QueryCache::Entry* kept = queries_.Find(key)) {
+    hits = kept->hits;
+    return !hits.empty();
+  }
+  RayCollector cb(layerMask, triggers, all);
   world_->rayTest(from, to, cb);
   Finish(cb.hits, from, to, reach, all, false, hits);
+  queries_.Store(key).hits = hits;
   return !hits.empty();
 }
 
@@ -1046,26 +1143,73 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
   btSphereShape sphere(radius);
   btTransform from = ToBt(Quaternion(1.0f, 0.0f, 0.0f, 0.0f), origin);
   btTransform to = ToBt(Quaternion(1.0f, 0.0f, 0.0f, 0.0f), origin + d * reach);
-  SweepCollector cb(layerMask, TriggersHit(*this, q), all);
+  const bool triggers = TriggersHit(*this, q);
+  QueryCache::Key key = QueryKey(all ? kSphereAllQuery : kSphereQuery, triggers, layerMask);
+  PutVector(key, 0, from.getOrigin());
+  PutVector(key, 3, to.getOrigin());
+  key.numbers[6] = Bits(reach);
+  key.numbers[7] = Bits(radius);
+  if (const QueryCache::Entry* kept = queries_.Find(key)) {
+    hits = kept->hits;
+    return !hits.empty();
+  }
+  SweepCollector cb(layerMask, triggers, all);
   world_->convexSweepTest(&sphere, from, to, cb, 0.0f);
   Finish(cb.hits, from.getOrigin(), to.getOrigin(), reach, all, true, hits);
+  queries_.Store(key).hits = hits;
   return !hits.empty();
 }
+
+namespace {
+// The numbers that make a probe shape, for the query cache; false for shapes it does not know.
+bool PutShape(QueryCache::Key& key, const btConvexShape& shape) {
+  key.kind |= uint32_t(shape.getShapeType()) << 16;
+  key.numbers[3] = Bits(shape.getMargin());
+  switch (shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE:
+      PutVector(key, 0, static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
+      return true;
+    case SPHERE_SHAPE_PROXYTYPE:
+      key.numbers[0] = Bits(static_cast<const btSphereShape&>(shape).getRadius());
+      return true;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      key.numbers[0] = Bits(capsule.getRadius());
+      key.numbers[1] = Bits(capsule.getHalfHeight());
+      key.numbers[2] = uint32_t(capsule.getUpAxis());
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+}  // namespace
 
 std::vector<Collider*> PhysicsWorld::Overlap(const btConvexShape& shape, const btTransform& placement, int layerMask,
                                              QueryTriggerInteraction q, bool firstOnly) {
   PrepareQuery();
-  btCollisionObject probe;
-  probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
-  probe.setWorldTransform(placement);
-  OverlapCollector cb(&probe, layerMask, TriggersHit(*this, q));
-  world_->contactTest(&probe, cb);
-  std::vector<Collider*>& found = cb.found;
-  std::sort(found.begin(), found.end(),
-            [](const Collider* x, const Collider* y) { return x->GetInstanceID() < y->GetInstanceID(); });
-  found.erase(std::unique(found.begin(), found.end()), found.end());
+  const bool triggers = TriggersHit(*this, q);
+  QueryCache::Key key = QueryKey(kOverlapQuery, triggers, layerMask);
+  const bool known = PutShape(key, shape);
+  for (int row = 0; row < 3; ++row) PutVector(key, 4 + size_t(row) * 3, placement.getBasis()[row]);
+  PutVector(key, 13, placement.getOrigin());
+  std::vector<Collider*> found;
+  if (const QueryCache::Entry* kept = known ? queries_.Find(key) : nullptr) {
+    found = kept->colliders;
+  } else {
+    btCollisionObject probe;
+    probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
+    probe.setWorldTransform(placement);
+    OverlapCollector cb(&probe, layerMask, triggers);
+    world_->contactTest(&probe, cb);
+    found = std::move(cb.found);
+    std::sort(found.begin(), found.end(),
+              [](const Collider* x, const Collider* y) { return x->GetInstanceID() < y->GetInstanceID(); });
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    if (known) queries_.Store(key).colliders = found;
+  }
   if (firstOnly && found.size() > 1) found.resize(1);
-  return std::move(found);
+  return found;
 }
 
 }  // namespace engine

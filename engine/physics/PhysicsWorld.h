@@ -16,12 +16,15 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/QueryCache.h"
 
 namespace engine {
 
 class Collider;
 class Joint;
 class Rigidbody;
+class SceneObject;
+class Transform;
 
 // The Bullet world of one engine, made on first use and stepped once per fixed step. Components
 // register while they are active and enabled; what they change is applied before the next step or
@@ -102,6 +105,8 @@ class PhysicsWorld final : public EngineModule {
   static BodyPair Ordered(const Rigidbody* a, const Rigidbody* b);
   static ColliderPair Ordered(const Collider* a, const Collider* b);
   Rigidbody* FindBody(const Collider* collider) const;
+  // The registered bodies and colliders on the object and below it, to look at in this sync.
+  void GatherMoved(SceneObject* object);
   void DetectChanges(Rigidbody* body);
   void DetectChanges(Collider* collider);
   void ProcessDirty();
@@ -116,6 +121,8 @@ class PhysicsWorld final : public EngineModule {
   void WakeAround(const btVector3& min, const btVector3& max);
   void DropJointsOf(Rigidbody* body);
   void PrepareQuery();
+  // The layers a Bullet object's colliders are on, as recorded and as they stand now.
+  static uint32_t LayersOf(const btCollisionObject* object);
   float Reach(const Vector3& origin, const Vector3& direction, float maxDistance, float radius) const;
 
   void PrepareStep(Rigidbody* body, float dt);
@@ -140,11 +147,14 @@ class PhysicsWorld final : public EngineModule {
   std::vector<Joint*> dirtyJoints_;
   bool dirty_ = true;
   bool aabbsStale_ = false;
-  uint64_t seenVersion_ = ~uint64_t(0);
+  std::vector<Ref<Transform>> moves_;
+  std::vector<Rigidbody*> movedBodies_;
+  std::vector<Collider*> movedColliders_;
 
   // What the contact tracker's ids stand for: the registered colliders and bodies.
   std::unordered_map<uint64_t, Collider*> colliderIds_;
   std::unordered_map<uint64_t, Rigidbody*> bodyIds_;
+  QueryCache queries_;
   ContactTracker contacts_;
   std::vector<Ref<Behaviour>> receivers_;
   Collision collision_;

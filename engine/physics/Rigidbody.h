@@ -149,6 +149,7 @@ class Rigidbody : public Component {
   PhysicsWorld* world_ = nullptr;
   int slot_ = -1;
   bool dirty_ = false;
+  bool moveSeen_ = false;  // gathered for the coming sync
   bool inWorld_ = false;
   bool moved_ = false;  // moved by MovePosition in this step
   std::vector<Collider*> attached_;  // parts and triggers that belong to it

@@ -273,4 +273,79 @@ TEST(Raycast, SeesAResizedColliderAndALossyScale) {
   EXPECT_NEAR(hit.distance, 3.0f, 1e-4f);
 }
 
+// A box under two objects, and a root far above: the same ray and overlap asked before and after
+// one change to anything the queries could meet give the new answer (the world looks only at
+// written transforms, and keeps answers only while nothing they could meet changed).
+struct Nest {
+  SceneObject* grand = SceneObject::Create("Grand");
+  SceneObject* holder = Spawn("Holder", {2, 0, 0}, grand->transform());
+  BoxCollider* box = Box("Target", {0, 0, 0}, {1, 1, 1}, holder->transform());
+  SceneObject* away = Spawn("Away", {0, 50, 0});
+};
+
+struct AskAgainCase {
+  const char* name;
+  std::function<void(Nest&)> change;
+  float distance;  // of the ray's hit afterwards; negative for none
+  bool overlaps;   // whether the box is still found at its old place
+};
+
+class AskAgain : public ::testing::TestWithParam<AskAgainCase> {};
+
+TEST_P(AskAgain, SeesTheChangeMadeBetweenTwoAsks) {
+  Engine engine;
+  Nest nest;
+  auto ask = [](RaycastHit& hit) {
+    return Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 100.0f, Physics::DefaultRaycastLayers,
+                            QueryTriggerInteraction::Ignore);
+  };
+  RaycastHit hit;
+  ASSERT_TRUE(ask(hit));
+  EXPECT_NEAR(hit.distance, 1.5f, 1e-4f);
+  EXPECT_EQ(Names(Physics::OverlapBox({2, 0, 0}, {0.1f, 0.1f, 0.1f}, Quaternion(1, 0, 0, 0), Physics::AllLayers,
+                                      QueryTriggerInteraction::Ignore)),
+            (std::vector<std::string>{"Target"}));
+  GetParam().change(nest);
+  const bool hits = ask(hit);
+  EXPECT_EQ(hits, GetParam().distance >= 0.0f);
+  if (hits) {
+    EXPECT_NEAR(hit.distance, GetParam().distance, 1e-3f);
+  }
+  const std::vector<Collider*> overlap = Physics::OverlapBox({2, 0, 0}, {0.1f, 0.1f, 0.1f}, Quaternion(1, 0, 0, 0),
+                                                             Physics::AllLayers, QueryTriggerInteraction::Ignore);
+  EXPECT_EQ(overlap.size(), GetParam().overlaps ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, AskAgain,
+    ::testing::Values(
+        AskAgainCase{"GrandparentMoved", [](Nest& n) { n.grand->transform()->SetPosition({0, 10, 0}); }, -1.0f, false},
+        AskAgainCase{"ParentMoved", [](Nest& n) { n.holder->transform()->SetLocalPosition({2, 10, 0}); }, -1.0f,
+                     false},
+        AskAgainCase{"GrandparentTurned",
+                     [](Nest& n) { n.grand->transform()->SetRotation(engine::AngleAxis(90.0f, Vector3(0, 1, 0))); },
+                     -1.0f, false},
+        AskAgainCase{"GrandparentScaled", [](Nest& n) { n.grand->transform()->SetLocalScale({0.5f, 0.5f, 0.5f}); },
+                     0.75f, false},
+        AskAgainCase{"MovedUnderAnotherObject",
+                     [](Nest& n) { n.box->transform()->SetParent(n.away->transform(), false); }, -1.0f, false},
+        AskAgainCase{"ParentMovedUnderAnotherObject",
+                     [](Nest& n) { n.holder->transform()->SetParent(n.away->transform(), false); }, -1.0f, false},
+        AskAgainCase{"ObjectMovedAfterItsParentLeft",
+                     [](Nest& n) {
+                       n.holder->transform()->SetParent(nullptr, true);
+                       n.away->transform()->SetPosition({0, 60, 0});
+                       n.holder->transform()->SetPosition({2, 0, 5});
+                     },
+                     -1.0f, false},
+        AskAgainCase{"Relayered", [](Nest& n) { n.box->sceneObject()->SetLayer(2); }, -1.0f, true},
+        AskAgainCase{"MadeATrigger", [](Nest& n) { n.box->SetIsTrigger(true); }, -1.0f, false},
+        AskAgainCase{"Resized", [](Nest& n) { n.box->SetSize({2, 1, 1}); }, 1.0f, true},
+        AskAgainCase{"Disabled", [](Nest& n) { n.box->SetEnabled(false); }, -1.0f, false},
+        AskAgainCase{"ParentDeactivated", [](Nest& n) { n.holder->SetActive(false); }, -1.0f, false},
+        AskAgainCase{"Destroyed", [](Nest& n) { Object::DestroyImmediate(n.box->sceneObject()); }, -1.0f, false},
+        AskAgainCase{"AnotherBoxInFront", [](Nest&) { Box("Front", {1, 0, 0}, {0.5f, 1, 1}); }, 0.75f, true},
+        AskAgainCase{"SomethingElseMoved", [](Nest& n) { n.away->transform()->SetPosition({0, 40, 0}); }, 1.5f, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
