@@ -28,6 +28,7 @@ void MovableBallVelocity::Reflect(engine::Reflector& r) {
 
 void MovableBallVelocity::Awake() {
   MovableBlockVelocity::Awake();
+  if (!_ready) return;
   const engine::Vector3 open = openTarget->position();
   const engine::Vector3 closed = closedTarget->position();
   if (open.x != closed.x)

@@ -1,5 +1,6 @@
 #include "traps/blocks/MovableBlockBase.h"
 
+#include "engine/core/Debug.h"
 #include "engine/data/Reflector.h"
 #include "engine/math/VectorMath.h"
 
@@ -15,6 +16,12 @@ void MovableBlockBase::Reflect(engine::Reflector& r) {
 void MovableBlockBase::Awake() {
   engine::Behaviour::Awake();
   engine::Rigidbody* body = rigidBody();
+  if (!body || !openTarget || !closedTarget) {
+    engine::Debug::LogWarning("[MovableBlockBase] " + sceneObject()->name() + " has " +
+                              (body ? "no open or closed target" : "no rigid body") + "; it never moves");
+    return;
+  }
+  _ready = true;
   const engine::Vector3 open = openTarget->position();
   const engine::Vector3 closed = closedTarget->position();
   const engine::Vector3 at = body->position();
@@ -29,6 +36,7 @@ void MovableBlockBase::Awake() {
 }
 
 void MovableBlockBase::SetTarget(bool closed) {
+  if (!_ready) return;
   currentTarget = closed ? closedTarget : openTarget;
   fromTarget = closed ? openTarget : closedTarget;
   OnStartMove();

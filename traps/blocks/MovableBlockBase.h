@@ -43,6 +43,8 @@ class MovableBlockBase : public engine::Behaviour {
 
   engine::Ref<engine::Transform> openTarget;
   engine::Ref<engine::Transform> closedTarget;
+  // Set on creation when the block has its body and both targets; a block without them never moves.
+  bool _ready = false;
   engine::Ref<engine::Transform> currentTarget;
   engine::Ref<engine::Transform> fromTarget;
   bool moving = false;

@@ -1,9 +1,12 @@
 #include "traps/gyro/JumpBlockGyroPlattform.h"
 
+#include <string>
+
 #include "creatures/Character.h"
 #include "creatures/CharacterState.h"
 #include "creatures/CharacterStates.h"
 #include "creatures/PathFinder.h"
+#include "engine/core/Debug.h"
 #include "engine/data/Reflector.h"
 #include "engine/math/VectorMath.h"
 #include "engine/physics/Collider.h"
@@ -45,6 +48,14 @@ void JumpBlockGyroPlattform::OnTriggerEnter(engine::Collider* other) {
 
   const float g = engine::Physics::gravity().y;
   const float time = jumpingTime;
+  // A jump of no duration has no speed that lands it.
+  if (!(time > 0.0f)) {
+    if (!_reportedNoJumpTime)
+      engine::Debug::LogWarning("[JumpBlockGyroPlattform] " + sceneObject()->name() + " has a jumping time of " +
+                                std::to_string(time) + "; nobody jumps");
+    _reportedNoJumpTime = true;
+    return;
+  }
   engine::Vector3 jump;
   if (nearest && nearestDistance <= minDistance) {
     const engine::Vector3 d = nearest->position() - at;

@@ -26,6 +26,10 @@ class JumpBlockGyroPlattform : public engine::Behaviour {
   float minDistance = 0.0f;
   // Seconds.
   float jumpingTime = 1.0f;
+
+ private:
+  // Set once a jumping time of zero or less was reported.
+  bool _reportedNoJumpTime = false;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "creatures/Character.h"
 #include "creatures/CharacterState.h"
 #include "creatures/CharacterStates.h"
 #include "creatures/PathFinder.h"
+#include "engine/core/Debug.h"
 #include "engine/data/Reflector.h"
 #include "engine/math/VectorMath.h"
 #include "engine/physics/Collider.h"
@@ -36,6 +38,14 @@ void PistonJump::HandleJump(engine::Collider* collider) {
   // A line above the hop's top is out of reach: the hop then comes down from its top at once.
   const float descent = std::max(0.0f, up * up + 2.0f * g * back.y);
   const float time = (-up - std::sqrt(descent)) / g;
+  // No height to hop or no gravity to come down: no flight time, so no hop.
+  if (!(time > 0.0f) || !std::isfinite(time)) {
+    if (!_reportedNoHop)
+      engine::Debug::LogWarning("[PistonJump] " + sceneObject()->name() + ": a hop " + std::to_string(jumpHeight) +
+                                " high under gravity " + std::to_string(g) + " never lands; nobody hops");
+    _reportedNoHop = true;
+    return;
+  }
   PathFinder* pathFinder = character->pathFinder();
   const engine::Vector3 direction = pathFinder ? pathFinder->_currDir : character->transform()->forward();
   const engine::Vector3 jump = direction * 0.05f + engine::Planar(back) / time + engine::Vec3::up * up;

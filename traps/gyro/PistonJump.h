@@ -23,6 +23,10 @@ class PistonJump : public engine::Behaviour {
   // Two points on the row's axis line.
   engine::Ref<engine::Transform> pointA;
   engine::Ref<engine::Transform> pointB;
+
+ private:
+  // Set once a hop without a flight time was reported.
+  bool _reportedNoHop = false;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -1,5 +1,6 @@
 #include "traps/gyro/TrapBodyRotator.h"
 
+#include "engine/core/Debug.h"
 #include "engine/data/Reflector.h"
 #include "engine/math/Rotation.h"
 #include "engine/math/VectorMath.h"
@@ -23,12 +24,18 @@ void TrapBodyRotator::Reflect(engine::Reflector& r) {
 
 void TrapBodyRotator::Start() {
   engine::Behaviour::Start();
+  if (!body || !toTransform || !axis) {
+    engine::Debug::LogWarning("[TrapBodyRotator] " + sceneObject()->name() +
+                              " lacks its body, target transform or pivot; it never turns");
+    return;
+  }
   body->SetMaxAngularVelocity(maxAngularSpeed);
   toTransform->SetRotation(body->rotation());
   body->SetCenterOfMass(axis->position() - body->position());
 }
 
 void TrapBodyRotator::Rotate(int direction) {
+  if (!body || !toTransform || !axis) return;
   if (engine::Angle(body->rotation(), toTransform->rotation()) > minAngleToRotateAgain) return;
   const int32_t next = currentStep + direction;
   const bool unlimited = minStep == 0 && maxStep == 0;
@@ -42,7 +49,7 @@ void TrapBodyRotator::Rotate(int direction) {
 
 void TrapBodyRotator::FixedUpdate() {
   engine::Behaviour::FixedUpdate();
-  if (!rotating) return;
+  if (!rotating || !body || !toTransform) return;
   const engine::Vector3 forward = body->rotation() * engine::Vec3::forward;
   const engine::Vector3 wanted = toTransform->forward();
   body->SetAngularVelocity(engine::Cross(forward, wanted) * rotationSensibility);

@@ -5,6 +5,7 @@
 #include "creatures/Character.h"
 #include "creatures/CharacterState.h"
 #include "creatures/CharacterStates.h"
+#include "engine/core/Debug.h"
 #include "engine/data/Reflector.h"
 #include "engine/math/VectorMath.h"
 #include "engine/physics/Collider.h"
@@ -93,6 +94,13 @@ bool JumpBlock::FacesLandingPoint(Character* character) {
 
 void JumpBlock::Update() {
   engine::Behaviour::Update();
+  if (!landingPoint) {
+    if (!_blorinsInside.empty() && !_reportedNoLandingPoint) {
+      engine::Debug::LogWarning("[JumpBlock] " + sceneObject()->name() + " has no landing point; nobody jumps");
+      _reportedNoLandingPoint = true;
+    }
+    return;
+  }
   for (size_t i = 0; i < _blorinsInside.size();) {
     engine::Transform* inside = _blorinsInside[i].get();
     if (!inside) {

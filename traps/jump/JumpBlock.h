@@ -73,6 +73,8 @@ class JumpBlock : public engine::Behaviour {
   std::vector<engine::Ref<engine::Transform>> _blorinsInside;
   std::vector<engine::Ref<Character>> jumpingBlorins;
   engine::Ref<Tolvan::TriggerEventsDetector> _relay;
+  // Set once a block without a landing point was reported.
+  bool _reportedNoLandingPoint = false;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -17,7 +17,8 @@ void SpringPlatformManipulator::Start() {
                             " has no SpringPlattform below it; the spring records are ignored");
     return;
   }
-  Tolvan::ExtRigidBody::RemoveConstraintsFromDir(plate->body, transform()->forward());
+  // A plate without a body reports it itself.
+  if (plate->body) Tolvan::ExtRigidBody::RemoveConstraintsFromDir(plate->body, transform()->forward());
 }
 
 void SpringPlatformManipulator::OnSpringManipulated(const MsgEvtSpringManipulated& data) {

@@ -1,5 +1,6 @@
 #include "traps/spring/SpringPlattform.h"
 
+#include "engine/core/Debug.h"
 #include "engine/data/Reflector.h"
 #include "engine/math/VectorMath.h"
 
@@ -15,22 +16,28 @@ void SpringPlattform::Reflect(engine::Reflector& r) {
 void SpringPlattform::Start() {
   engine::Behaviour::Start();
   initialPosition = transform()->localPosition() + engine::Vector3(0.1f, 0.0f, 0.0f);
+  if (!body || !bottomLimit || !positionInterpolator())
+    engine::Debug::LogWarning("[SpringPlattform] " + sceneObject()->name() +
+                              " lacks its body, bottom limit or position interpolator; the plate cannot follow the spring");
 }
 
 void SpringPlattform::startCompressing() {
-  body->SetIsKinematic(true);
-  const engine::Vector3 way = bottomLimit->localPosition() - transform()->localPosition();
+  if (body) body->SetIsKinematic(true);
+  // Without a bottom limit there is no way to press along: the plate stays put.
+  const engine::Vector3 way =
+      bottomLimit ? bottomLimit->localPosition() - transform()->localPosition() : engine::Vec3::zero;
   compressionDirection = engine::Normalize(way);
   maxDisplacement = engine::Magnitude(way);
 }
 
 void SpringPlattform::compress(float displacement) {
-  positionInterpolator()->InterpolateTo(initialPosition + compressionDirection * (maxDisplacement * displacement), true);
+  if (Tolvan::PositionInterpolator* tween = positionInterpolator())
+    tween->InterpolateTo(initialPosition + compressionDirection * (maxDisplacement * displacement), true);
 }
 
 void SpringPlattform::release() {
-  positionInterpolator()->CancelInterpolation();
-  body->SetIsKinematic(false);
+  if (Tolvan::PositionInterpolator* tween = positionInterpolator()) tween->CancelInterpolation();
+  if (body) body->SetIsKinematic(false);
 }
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -6,6 +6,8 @@
 #include "creatures/CharacterCountingCollision.h"
 #include "creatures/Jumping.h"
 #include "creatures/WayPoint.h"
+#include "traps/blocks/MovableBallVelocity.h"
+#include "traps/blocks/MovableBlockForce.h"
 #include "traps/blocks/MovableBlockVelocityVertical.h"
 
 namespace trapkinds {
@@ -88,6 +90,33 @@ TEST_F(LiftBlockTest, ADisabledLiftStopsListening) {
   counter->OnExitEvent(walker.character);
   counter->OnEnterEvent(walker.character);
   EXPECT_FLOAT_EQ(walker.pathFinder->_speedMultiplier, 0.8f);
+}
+
+// Blocks whose scene data lacks a target or the body are reported on creation and never move.
+TEST(MovableBlockMissingPartsTest, ABlockWithoutATargetOrBodyIsReportedAndStaysPut) {
+  engine::Engine engine;
+  engine::LogCapture log;
+  LoadScene("Broken", R"({"version": 1, "objects": [
+      {"id": "open", "name": "Open", "position": [0, 0, 0]},
+      {"name": "NoClosed", "position": [1, 0, 0], "components": [
+        {"type": "Rigidbody", "fields": {"useGravity": false, "isKinematic": true}},
+        {"type": "MovableBlockVelocity", "fields": {"openTarget": "@open#Transform"}}]},
+      {"name": "NoBody", "position": [2, 0, 0], "components": [
+        {"type": "MovableBlockForce", "fields": {"openTarget": "@open#Transform"}}]},
+      {"name": "Ball", "position": [3, 0, 0], "components": [
+        {"type": "Rigidbody", "fields": {"useGravity": false, "isKinematic": true}},
+        {"type": "MovableBallVelocity"}]}]})");
+  EXPECT_EQ(log.Count("[MovableBlockBase] NoClosed has no open or closed target; it never moves"), 1) << log.Text();
+  EXPECT_EQ(log.Count("[MovableBlockBase] NoBody has no rigid body; it never moves"), 1) << log.Text();
+  EXPECT_EQ(log.Count("[MovableBlockBase] Ball has no open or closed target; it never moves"), 1) << log.Text();
+  auto* scene = engine::SceneManager::GetActiveScene();
+  for (const char* name : {"NoClosed", "NoBody", "Ball"}) {
+    auto* block = scene->Find(name)->GetComponent<MovableBlockBase>();
+    block->SetTarget(true);
+    engine.RunFrames(3);
+    EXPECT_FALSE(block->IsBlockMoving()) << name;
+    EXPECT_EQ(block->transform()->position().y, 0.0f) << name;
+  }
 }
 
 }  // namespace

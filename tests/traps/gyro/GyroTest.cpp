@@ -290,5 +290,14 @@ TEST_F(GyroJumpZoneTest, CreaturesFacingBackOrInTheAirAreNotHandled) {
   EXPECT_TRUE(flying.state->jumps.empty());
 }
 
+TEST_F(GyroJumpZoneTest, AJumpOfNoDurationIsNotMadeAndIsReportedOnce) {
+  zone->jumpingTime = 0.0f;
+  engine::LogCapture log;
+  Creature blorin = MakeCreature("Blorin", {0, 0.5f, 0});
+  Enter(blorin);
+  EXPECT_TRUE(blorin.state->jumps.empty());
+  EXPECT_EQ(log.Count("has a jumping time of 0.000000; nobody jumps"), 1) << log.Text();
+}
+
 }  // namespace
 }  // namespace trapkinds

@@ -114,5 +114,33 @@ TEST_F(PistonTest, ALineAboveTheHopsReachStillGivesAFiniteHop) {
   EXPECT_LT(v.x, 0.0f);
 }
 
+TEST_F(PistonTest, AHopThatNeverLandsIsNotMadeAndIsReportedOnce) {
+  jump->jumpHeight = 0.0f;
+  engine::LogCapture log;
+  Creature blorin = MakeCreature("Blorin", {0.6f, 1, 2}, true, true);
+  engine.RunFrames(2);
+  jump->HandleJump(blorin.character->GetComponent<engine::Collider>());
+  EXPECT_TRUE(blorin.state->jumps.empty());
+  EXPECT_EQ(log.Count("[PistonJump] Jump: a hop 0.000000 high"), 1) << log.Text();
+}
+
+TEST(TrapBodyRotatorMissingPartsTest, ARotatorWithoutItsPivotIsReportedAndNeverTurns) {
+  engine::Engine engine;
+  engine::LogCapture log;
+  auto* object = engine::SceneObject::Create("Rotator");
+  object->SetActive(false);
+  auto* rotator = object->AddComponent<TrapBodyRotator>();
+  rotator->body = engine::SceneObject::Create("Body")->AddComponent<engine::Rigidbody>();
+  rotator->toTransform = MakePoint("To", {0, 0, 0});
+  object->SetActive(true);
+  engine.Step();
+  EXPECT_EQ(log.Count("[TrapBodyRotator] Rotator lacks its body, target transform or pivot; it never turns"), 1)
+      << log.Text();
+  rotator->Rotate(1);
+  engine.RunFrames(2);
+  EXPECT_EQ(rotator->currentStep, 0);
+  EXPECT_FALSE(rotator->rotating);
+}
+
 }  // namespace
 }  // namespace trapkinds

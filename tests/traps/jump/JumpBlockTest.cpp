@@ -174,5 +174,16 @@ TEST_F(JumpBlockTest, ACreatureThatDiesOrIsRescuedLeavesBothLists) {
   EXPECT_EQ(JumpBlock::minForwardMagnitude, 0.5f);
 }
 
+TEST_F(JumpBlockTest, WithoutALandingPointNobodyJumpsAndTheBlockSaysSoOnce) {
+  block->landingPoint = nullptr;
+  engine::LogCapture log;
+  Creature blorin = Arrive("Blorin");
+  engine.RunFrames(4);
+  EXPECT_TRUE(blorin.state->jumpTos.empty());
+  EXPECT_TRUE(jumped.empty());
+  EXPECT_EQ(block->blorinsInside().size(), 1u);
+  EXPECT_EQ(log.Count("[JumpBlock] JumpBlock has no landing point; nobody jumps"), 1) << log.Text();
+}
+
 }  // namespace
 }  // namespace trapkinds

@@ -179,5 +179,30 @@ TEST(SpringDriver, WithoutAPlateRecordsAreIgnored) {
   EXPECT_EQ(launches, 0);
 }
 
+// A plate missing its parts says so once and follows the spring as far as its parts allow.
+TEST(SpringPlateMissingPartsTest, APlateWithoutBodyLimitOrTweenIsReportedAndNeverFails) {
+  engine::Engine engine;
+  engine::LogCapture log;
+  auto* root = engine::SceneObject::Create("Spring");
+  root->SetActive(false);
+  auto* manipulator = root->AddComponent<SpringPlatformManipulator>();
+  auto* plate = engine::SceneObject::Create("Plate", root->transform())->AddComponent<SpringPlattform>();
+  root->SetActive(true);
+  engine.Step();
+  EXPECT_EQ(log.Count("[SpringPlattform] Plate lacks its body, bottom limit or position interpolator"), 1)
+      << log.Text();
+  MsgEvtSpringManipulated pull;
+  pull.pressing = true;
+  pull.justReleased = false;
+  pull.compression = 0.7f;
+  manipulator->OnSpringManipulated(pull);
+  EXPECT_EQ(plate->maxDisplacement, 0.0f);
+  manipulator->OnSpringManipulated(pull);
+  manipulator->OnSpringManipulated(MsgEvtSpringManipulated{});
+  EXPECT_TRUE(manipulator->released);
+  engine.RunFrames(3);
+  ExpectNear(plate->transform()->localPosition(), {0, 0, 0});
+}
+
 }  // namespace
 }  // namespace trapkinds
