@@ -40,16 +40,12 @@ bool AndroidSinglePlayerNativeUtils::Started() {
 
 int AndroidSinglePlayerNativeUtils::GetFrontFacingCameraOrientation() {
   if (!Started()) return 0;
-  return Guarded("GetFrontFacingCameraOrientation", [] {
-    return NativePluginHost::Current().CallStaticInt(pluginClassName, "GetFrontFacingCameraOrientation");
-  }, 0);
+  return NativePluginHost::Current().CallStaticInt(pluginClassName, "GetFrontFacingCameraOrientation");
 }
 
 int AndroidSinglePlayerNativeUtils::GetDeviceDefaultOrientation() {
   if (!Started()) return 0;
-  return Guarded("GetDeviceDefaultOrientation", [] {
-    return NativePluginHost::Current().CallStaticInt(pluginClassName, "GetDeviceDefaultOrientation");
-  }, 0);
+  return NativePluginHost::Current().CallStaticInt(pluginClassName, "GetDeviceDefaultOrientation");
 }
 
 bool AndroidSinglePlayerNativeUtils::HasOpenDeviceSettings() {

@@ -14,6 +14,7 @@ class AndroidSinglePlayerNativeUtils {
   static void Initialise();
   static bool IsStarted() { return m_isStarted; }
 
+  // A failing plug-in call reaches the caller: the selfie screen reports it and corrects nothing.
   static int GetFrontFacingCameraOrientation();
   static int GetDeviceDefaultOrientation();
   static bool HasOpenDeviceSettings();

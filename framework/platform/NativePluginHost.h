@@ -10,7 +10,7 @@
 namespace Tolvan::Platform::Android::NativeFeatures {
 
 // The Java side of the device: the makers' plug-in classes, the permission service and the
-// vibrator. Every call may throw; the bridge catches.
+// vibrator. Every call may throw; the bridge catches, except for the orientation queries.
 class INativePluginHost {
  public:
   virtual ~INativePluginHost() = default;

@@ -1,5 +1,6 @@
 #include "ui/hub/SP_UI_ScreenPhoto.h"
 
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -34,6 +35,18 @@ void RunAtEndOfFrame(std::function<void()> action) {
     async->DoNextFrame(std::move(action));
   else
     action();
+}
+
+// A failed orientation query is logged with its error line and answers -1, which corrects nothing.
+int QueryOrientation(int (*query)(), const char* valueLine, const char* errorLine) {
+  try {
+    const int value = query();
+    engine::Debug::Log(valueLine + std::to_string(value));
+    return value;
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(errorLine + std::string(e.what()));
+    return -1;
+  }
 }
 }  // namespace
 
@@ -297,13 +310,12 @@ void SP_UI_ScreenPhoto::TakePermissionResult() {
   RefreshCameraPermission();
 }
 
-// The bridge answers a failed plug-in call with its fallback, so no failure reaches here.
 int SP_UI_ScreenPhoto::ComputeRotationFix() {
-  namespace native = Tolvan::Platform::Android::NativeFeatures;
-  const int a = native::AndroidSinglePlayerNativeUtils::GetFrontFacingCameraOrientation();
-  engine::Debug::Log("Camera orientation = " + std::to_string(a));
-  const int b = native::AndroidSinglePlayerNativeUtils::GetDeviceDefaultOrientation();
-  engine::Debug::Log("Device's natural orientation = " + std::to_string(b));
+  using Utils = Tolvan::Platform::Android::NativeFeatures::AndroidSinglePlayerNativeUtils;
+  const int a = QueryOrientation(&Utils::GetFrontFacingCameraOrientation, "Camera orientation = ",
+                                 "ERROR GETTING THE ORIENTATION OF THE FRONT FACING CAMERA: ");
+  const int b = QueryOrientation(&Utils::GetDeviceDefaultOrientation, "Device's natural orientation = ",
+                                 "ERROR GETTING THE NATURAL ORIENTATION OF THE FRONT FACING CAMERA: ");
   const int correction = (a == -1 || b == -1) ? 0 : (270 - ((a + b) % 360)) % 360;
   return correction + 90;
 }

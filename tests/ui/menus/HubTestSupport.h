@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "MenuDriver.h"
@@ -32,6 +33,11 @@ class PermissionHost : public native::DesktopPluginHost {
     native::DesktopPluginHost::CallStaticBool(className, method);
     return settingsOpen;
   }
+  int CallStaticInt(const std::string& className, const std::string& method) override {
+    native::DesktopPluginHost::CallStaticInt(className, method);
+    if (method == failingQuery) throw std::runtime_error("camera service gone");
+    return method == "GetFrontFacingCameraOrientation" ? cameraOrientation : naturalOrientation;
+  }
   bool HasUserAuthorizedPermission(const std::string& permission) override {
     calls.push_back("has " + permission);
     return granted;
@@ -45,6 +51,9 @@ class PermissionHost : public native::DesktopPluginHost {
   bool granted = false;
   bool grantOnRequest = false;
   bool settingsOpen = false;
+  int cameraOrientation = 0;
+  int naturalOrientation = 0;
+  std::string failingQuery;
 };
 
 // A data folder of the test's own, the permission host above and the menu driver.

@@ -193,5 +193,45 @@ TEST_F(SelfieTest, TheFirstPressOfTheCameraButtonAsksTheSystemAndAGrantStartsThe
   EXPECT_EQ(Photo()->rotationCorrection(), 360);
 }
 
+// The correction taken from the front camera's and the device's orientations when the live
+// picture first starts; a failing query is reported and corrects nothing.
+struct RotationCase {
+  int camera;
+  int natural;
+  const char* failing;
+  int expected;
+  const char* line;
+};
+
+class SelfieRotationTest : public SelfieTest, public ::testing::WithParamInterface<RotationCase> {};
+
+TEST_P(SelfieRotationTest, TheCorrectionComesFromTheCameraAndDeviceOrientations) {
+  const RotationCase& c = GetParam();
+  host_->granted = true;
+  host_->cameraOrientation = c.camera;
+  host_->naturalOrientation = c.natural;
+  host_->failingQuery = c.failing;
+  engine::LogCapture log;
+  OpenSelfie();
+  EXPECT_EQ(Photo()->rotationCorrection(), c.expected);
+  EXPECT_TRUE(log.Contains(c.line));
+  EXPECT_EQ(ShownPanel(), 0);
+  EXPECT_TRUE(Photo()->cameraRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orientations, SelfieRotationTest,
+    ::testing::Values(
+        RotationCase{0, 0, "", 360, "Camera orientation = 0"},
+        RotationCase{270, 0, "", 90, "Device's natural orientation = 0"},
+        RotationCase{90, 0, "", 270, "Camera orientation = 90"},
+        RotationCase{300, 90, "", 330, "Device's natural orientation = 90"},
+        RotationCase{-1, 90, "", 90, "Camera orientation = -1"},
+        RotationCase{270, -1, "", 90, "Device's natural orientation = -1"},
+        RotationCase{90, 0, "GetFrontFacingCameraOrientation", 90,
+                     "ERROR GETTING THE ORIENTATION OF THE FRONT FACING CAMERA: camera service gone"},
+        RotationCase{90, 0, "GetDeviceDefaultOrientation", 90,
+                     "ERROR GETTING THE NATURAL ORIENTATION OF THE FRONT FACING CAMERA: camera service gone"}));
+
 }  // namespace
 }  // namespace hubtest
