@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "level/BlorinInGame.h"
 #include "level/BlorinsLevel.h"
 #include "level/PlayingSubstate.h"
@@ -34,6 +35,9 @@ constexpr float kDefaultFieldOfView = 60.0f;
 constexpr float kShiftOvershoot = 1.01f;
 constexpr float kCandidateTolerance = 0.05f;
 constexpr float kParallelEpsilon = 0.000001f;
+// Debug-view lines: a target to its edge point, and the rail position to the rail.
+constexpr glm::vec4 kEdgeLineColor{1.0f, 0.92f, 0.016f, 1.0f};
+constexpr glm::vec4 kRailLineColor{0.0f, 1.0f, 1.0f, 1.0f};
 
 float AngleRad(const Vector3& a, const Vector3& b) { return engine::Angle(a, b) * engine::kDeg2Rad; }
 
@@ -165,7 +169,7 @@ RailCamera::View RailCamera::GetView() {
   const engine::Camera* camera = _mainCamera ? _mainCamera->GetComponent<engine::Camera>() : nullptr;
   const float fieldOfView = camera ? camera->fieldOfView : kDefaultFieldOfView;
   const int height = engine::Screen::height();
-  const float aspect = height > 0 ? float(engine::Screen::width()) / float(height) : 1.0f;
+  const float aspect = camera ? camera->aspect() : height > 0 ? float(engine::Screen::width()) / float(height) : 1.0f;
   const float v = fieldOfView * engine::kDeg2Rad;
   const float h = 2.0f * std::atan(std::tan(v * 0.5f) * aspect);
   return View{h * (1.0f - horizontalMargin), v * (1.0f - verticalMargin)};
@@ -219,6 +223,7 @@ Vector3 RailCamera::GetCameraPosition(const std::vector<engine::SceneObject*>& t
 
   const Vector3 across = engine::Normalize(engine::Geometry::ProjectVectorOnPlane(fwd, r));
   const Vector3 xr = RailPointOnPlane(rail->p0, r, across, railPos);
+  engine::DebugLines::DrawLine(railPos, xr, kRailLineColor);
   if (engine::Distance(xr, candidate) <= minDistance + kCandidateTolerance &&
       !IsSomebodyOut(*top, *bottom, *rightMost, *leftMost, candidate, view.h, view.v, characterHeight))
     return candidate;
@@ -261,7 +266,9 @@ Vector3 RailCamera::GetDeltaOnPath(const Vector3& targetPosition, const Vector3&
   const Vector3 edgeNormal = engine::Normalize(engine::Cross(versor1, fovVector));
   const std::optional<Vector3> onEdge =
       engine::Geometry::LinePlaneIntersection(targetPosition, railVersor, edgeNormal, cameraPosition);
-  return onEdge ? targetPosition - *onEdge : engine::Vec3::zero;
+  if (!onEdge) return engine::Vec3::zero;
+  engine::DebugLines::DrawLine(targetPosition, *onEdge, kEdgeLineColor);
+  return targetPosition - *onEdge;
 }
 
 bool RailCamera::IsSomebodyOut(const Vector3& top, const Vector3& bottom, const Vector3& right, const Vector3& left,

@@ -92,8 +92,8 @@ void TargetCameraTrigger::Update() {
   const float lineAngle = angle == kUnset && config ? config->angle : angle;
   const float lineAzimuth = azimuth == kUnset && config ? config->azimuth : azimuth;
   const engine::Vector3 from = transform()->position();
-  engine::DebugLines::SetColor(kYellow);
-  engine::DebugLines::DrawLine(from, from - engine::Euler(lineAngle, lineAzimuth, 0.0f) * engine::Vec3::forward * kGizmoLength);
+  engine::DebugLines::DrawLine(from, from - engine::Euler(lineAngle, lineAzimuth, 0.0f) * engine::Vec3::forward * kGizmoLength,
+                               kYellow);
 }
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -2,18 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Reflector.h"
 #include "engine/input/Input.h"
 #include "engine/math/VectorMath.h"
+#include "engine/render/DebugLines.h"
 
 ENGINE_REGISTER(AccelerometerCalculator)
 ENGINE_REGISTER(MobileAccelerometerShakeDetector)
 
 namespace {
 constexpr float kDegToRad = 0.0174532924f;
+constexpr float kDiagnosticRayScale = 3.0f;
+
+// A float's seven significant digits without trailing zeros: "-25", not "-25.000000".
+std::string AngleText(float degrees) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof(buffer), "%.7g", double(degrees));
+  return buffer;
+}
 }
 
 void AccelerometerCalculator::Reflect(engine::Reflector& r) {
@@ -67,11 +79,12 @@ float AccelerometerCalculator::AngularVelocity(const MsgEvtAccelGyroChanged& dat
         const float sign = d < 0 ? -1.0f : 1.0f;
         if (sign != lastSign) {
           lastSign = sign;
-          engine::Debug::Log("angle: " + std::to_string(d));
+          engine::Debug::Log("angle: " + AngleText(d));
         }
       }
     }
-    // Headless runs draw no diagnostic rays.
+    if (const engine::Transform* ref = reference.get(); ref && ref->sceneObject()->activeInHierarchy())
+      engine::DebugLines::DrawRay(ref->position(), v * kDiagnosticRayScale, engine::DebugLines::color());
     accelerations.push_back({v, data.timestamp});
   }
   if (accelerations.size() <= 2) return 0.0f;

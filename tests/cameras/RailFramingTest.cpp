@@ -11,6 +11,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/math/VectorMath.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "level/BlorinInGame.h"
 
 namespace cameratest {
@@ -151,6 +152,44 @@ INSTANTIATE_TEST_SUITE_P(
         InPictureCase{"looking_down", {30.0f, 0.0f, 0.0f}, {{-12.0f, 0.0f, 10.0f}, {15.0f, 0.0f, 14.0f}, {0.0f, 2.0f, 25.0f}}},
         InPictureCase{"looking_down_and_aside", {35.0f, 20.0f, 0.0f}, {{-20.0f, 0.0f, 10.0f}, {18.0f, 5.0f, 30.0f}}}),
     [](const ::testing::TestParamInfo<InPictureCase>& info) { return std::string(info.param.name); });
+
+// The framing measures the main camera's own picture, which need not be the screen's shape.
+TEST_F(Framing, ASquarePictureKeepsAWideRowInView) {
+  rail->maxDistance = 200.0f;
+  auto* cameraObject = engine::SceneObject::Create("MainCamera");
+  cameraObject->SetTag("MainCamera");
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->SetAspect(1.0f);
+  const std::vector<engine::Vector3> row = {{-30.0f, 0.0f, 5.0f}, {35.0f, 0.0f, 5.0f}};
+  std::vector<engine::SceneObject*> targets;
+  for (const auto& at : row) targets.push_back(Target(at));
+  cameraObject->transform()->SetPosition(rail->GetCameraPosition(targets));
+  for (const auto& target : row) {
+    const engine::Vector3 seen = camera->WorldToViewportPoint(target);
+    EXPECT_TRUE(seen.x >= -1e-3f && seen.x <= 1.0f + 1e-3f) << engine::ToString(target) << " at " << engine::ToString(seen);
+  }
+}
+
+// The debug view shows a yellow line from a target beyond an edge to its edge point, and a cyan
+// one from the rail position to the rail.
+TEST_F(Framing, TheFramingDrawsItsDebugLines) {
+  const engine::Vector3 yellow(1.0f, 0.92f, 0.016f), cyan(0.0f, 1.0f, 1.0f);
+  rail->GetCameraPosition({Target({40.0f, 0.0f, 0.0f})});
+  int yellows = 0, cyans = 0;
+  for (const engine::DebugLine& line : engine::DebugLines::lines()) {
+    if (Near(engine::Vector3(line.color), yellow)) {
+      ++yellows;
+      EXPECT_TRUE(Near(line.from, {40.0f, 0.0f, 0.0f})) << engine::ToString(line.from);
+    }
+    if (Near(engine::Vector3(line.color), cyan)) {
+      ++cyans;
+      EXPECT_TRUE(Near(line.from, {3.0f, 0.0f, -5.0f}) && Near(line.to, {3.0f, 0.0f, 0.0f}))
+          << engine::ToString(line.from) << " to " << engine::ToString(line.to);
+    }
+  }
+  EXPECT_EQ(yellows, 1);
+  EXPECT_EQ(cyans, 1);
+}
 
 TEST_F(Framing, AFieldOfViewOfZeroGivesNoNaN) {
   auto* cameraObject = engine::SceneObject::Create("MainCamera");

@@ -13,6 +13,7 @@
 #include "engine/math/VectorMath.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
+#include "engine/render/DebugLines.h"
 #include "level/BlorinInGame.h"
 
 namespace cameratest {
@@ -241,6 +242,29 @@ TEST_F(Triggers, WithNobodyToTargetOrNoTransformLittleOrNothingChanges) {
   Touch(emptyTransform);
   EXPECT_EQ(config->target.get(), target);
   EXPECT_FLOAT_EQ(config->distance, 33.0f);
+}
+
+// The authoring line: yellow, 2 long, against the view the trigger asks for, with the
+// configuration's values standing in for the trigger's -1; the gizmo colour of others is left alone.
+TEST_F(Triggers, EachTriggerDrawsItsAuthoringLineInYellow) {
+  Begin();
+  auto* trigger = Trigger("Trigger");
+  trigger->transform()->SetPosition({1.0f, 2.0f, 3.0f});
+  trigger->angle = -1.0f;
+  trigger->azimuth = 90.0f;
+  const glm::vec4 gizmoColor = engine::DebugLines::color();
+  engine.Step();
+  const engine::Vector3 from(1.0f, 2.0f, 3.0f);
+  const engine::Vector3 to = from - engine::Euler(config->angle, 90.0f, 0.0f) * engine::Vector3(0.0f, 0.0f, 1.0f) * 2.0f;
+  int found = 0;
+  for (const engine::DebugLine& line : engine::DebugLines::lines())
+    if (Near(line.from, from)) {
+      ++found;
+      EXPECT_TRUE(Near(line.to, to)) << engine::ToString(line.to);
+      EXPECT_TRUE(Near(engine::Vector3(line.color), {1.0f, 0.92f, 0.016f}));
+    }
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(engine::DebugLines::color(), gizmoColor);
 }
 
 }  // namespace

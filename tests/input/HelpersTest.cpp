@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/input/InputState.h"
 #include "engine/math/VectorMath.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "input/AccelerometerCalculator.h"
@@ -112,8 +115,29 @@ TEST_F(HelperTest, AngularVelocityKeepsOnlyTheReferenceSideAndLogsSignChanges) {
     t += 0.01f;
   }
   EXPECT_EQ(log.Count("angle: "), 2) << log.Text();
-  EXPECT_TRUE(log.Contains("angle: -25"));
-  EXPECT_TRUE(log.Contains("angle: 100"));
+  std::vector<std::string> angles;
+  for (const LogLine& line : log.lines())
+    if (line.text.starts_with("angle: ")) angles.push_back(line.text);
+  EXPECT_EQ(angles, (std::vector<std::string>{"angle: -25", "angle: 100"}));
+}
+
+TEST_F(HelperTest, AngularVelocityDrawsItsRayFromAnActiveReference) {
+  auto* calc = SceneObject::Create("calc")->AddComponent<AccelerometerCalculator>();
+  SceneObject* marker = SceneObject::Create("marker");
+  marker->transform()->SetPosition({1, 2, 3});
+  calc->reference = marker->transform();
+  const Vector3 axis(0, 0, 1), reference(0, 1, 0);
+  calc->AngularVelocity(Reading(At(10), 0.0f), axis, reference);
+  ASSERT_EQ(DebugLines::lines().size(), 1u);
+  EXPECT_EQ(DebugLines::lines()[0].from, Vector3(1, 2, 3));
+  EXPECT_NEAR(Distance(DebugLines::lines()[0].to, Vector3(1, 2, 3) + At(10) * 3.0f), 0.0f, 1e-5f);
+  // A switched-off reference, or a reading off the reference's side, draws nothing.
+  engine.Step();
+  marker->SetActive(false);
+  calc->AngularVelocity(Reading(At(20), 0.02f), axis, reference);
+  marker->SetActive(true);
+  calc->AngularVelocity(Reading(At(150), 0.04f), axis, reference);
+  EXPECT_TRUE(DebugLines::lines().empty());
 }
 
 TEST_F(HelperTest, ShakeDetectorComparesWithItsRunningMean) {
