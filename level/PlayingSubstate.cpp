@@ -153,44 +153,28 @@ void PlayingSubstate::Update() {
   GameSubstate::Update();
   const int32_t tubes = StartTubeCount();
   if (tubes == 0) return;
-  const bool counting = levelTimer()->IsCounting();
-  if (UnspawnedCount() > 0 && counting) {
-    if (_spawnTimer >= 0.0f) {
-      _spawnTimer -= engine::Time::deltaTime();
-    } else {
-      const int32_t next = NextTube(tubes);
-      if (!stopAllSpawning && !IsStartTubeFrozen(next)) {
-        LevelConfig* config = levelConfig();
-        if (config->_spawnMode == LevelConfig::SpawnMode::Sequential) {
-          SpawnBlorin();
-        } else {
-          for (int32_t i = 0; i < tubes && UnspawnedCount() > 0; ++i) SpawnBlorin();
-        }
-        _spawnTimer = config->_spawnTime;
-      }
-    }
-  }
-  if (counting) onSpawnTimerEvent.Raise(SpawnProgress());
-}
-
-int32_t PlayingSubstate::NextTube(int32_t tubes) const {
-  // _lastSpawnTube is public: a value set below -1 must still name a tube.
-  const int32_t next = (_lastSpawnTube + 1) % tubes;
-  return next < 0 ? next + tubes : next;
-}
-
-float PlayingSubstate::SpawnProgress() {
-  const float interval = levelConfig()->_spawnTime;
-  // An interval of 0 lets a creature out at every tick: the interval is always complete.
-  if (interval <= 0.0f) return 1.0f;
-  return 1.0f - _spawnTimer / interval;
+  LevelConfig* config = levelConfig();
+  PlayingRules::SpawnClock clock;
+  clock.tubes = tubes;
+  clock.unspawned = UnspawnedCount();
+  clock.levelTimerCounting = levelTimer()->IsCounting();
+  clock.spawnTimer = _spawnTimer;
+  clock.deltaTime = engine::Time::deltaTime();
+  clock.stopAllSpawning = stopAllSpawning;
+  clock.nextTubeFrozen = IsStartTubeFrozen(PlayingRules::NextTube(_lastSpawnTube, tubes));
+  clock.simultaneous = config->_spawnMode == LevelConfig::SpawnMode::Simultaneous;
+  clock.spawnTime = config->_spawnTime;
+  const PlayingRules::SpawnStep step = PlayingRules::Step(clock);
+  for (int32_t i = 0; i < step.burst && UnspawnedCount() > 0; ++i) SpawnBlorin();
+  _spawnTimer = step.spawnTimer;
+  if (step.raiseProgress) onSpawnTimerEvent.Raise(PlayingRules::SpawnProgress(_spawnTimer, config->_spawnTime));
 }
 
 void PlayingSubstate::SpawnBlorin() {
   const int32_t tubes = StartTubeCount();
   // Without a tube there is nowhere to let a creature out.
   if (tubes == 0) return;
-  _lastSpawnTube = NextTube(tubes);
+  _lastSpawnTube = PlayingRules::NextTube(_lastSpawnTube, tubes);
   TurnStartTube(_lastSpawnTube, false);
   BlorinInGame* blorin = LetOutFirstUnspawned(_lastSpawnTube);
   // Every creature already out: the tube stays dark and nothing is counted.
@@ -198,15 +182,13 @@ void PlayingSubstate::SpawnBlorin() {
   onBlorinSpawnedEvent.Raise(blorin);
   ShadeAppearing(blorin);
   if (UnspawnedCount() > 0) TurnOnNextStartTube();
-  ++blorinsInGame;
-  ++blorinsSpawned;
-  UpdateStopAllSpawning();
+  SetInPlay(PlayingRules::AfterSpawn(inPlay()));
 }
 
 void PlayingSubstate::TurnOnNextStartTube() {
   const int32_t tubes = StartTubeCount();
   if (tubes == 0) return;
-  TurnStartTube(NextTube(tubes), true);
+  TurnStartTube(PlayingRules::NextTube(_lastSpawnTube, tubes), true);
 }
 
 void PlayingSubstate::BlorinRescuedEvent(BlorinInGame* blorinRescued) {
@@ -277,13 +259,14 @@ bool PlayingSubstate::CanWinWithNBlorins(int32_t n) {
 
 bool PlayingSubstate::AllSeedsCollected() {
   const GameSession* session = NonPersistentSingleton<GameSession>::Get();
-  return session->numRescuedSeeds >= session->numTotalSeeds;
+  return PlayingRules::AllSeedsCollected(session->numRescuedSeeds, session->numTotalSeeds);
 }
 
 void PlayingSubstate::CheckPerfect() {
-  if (levelConfig()->_endlessBlorins) return;
-  if (_numRescuedBlorins >= _numTotalBlorins && AllSeedsCollected()) {
-    NonPersistentSingleton<GameSession>::Get()->score.perfect = scoreConfig().pointsPerPerfect;
+  GameSession* session = NonPersistentSingleton<GameSession>::Get();
+  if (PlayingRules::IsPerfect(levelConfig()->_endlessBlorins, _numRescuedBlorins, _numTotalBlorins,
+                              session->numRescuedSeeds, session->numTotalSeeds)) {
+    session->score.perfect = scoreConfig().pointsPerPerfect;
   }
 }
 
@@ -323,14 +306,24 @@ void PlayingSubstate::CheckLastBlorinOnPreExit() {
   if (GameSubstate* current = gameSubstates()->currentSubstate.get()) current->BlorinRescuedEvent(last);
 }
 
-void PlayingSubstate::UpdateInPlayCount() {
-  --blorinsInGame;
-  UpdateStopAllSpawning();
-  if (blorinsSpawned >= minBlorins && blorinsInGame < minBlorins) _spawnTimer = minBlorinsSpawnDelay;
+void PlayingSubstate::UpdateInPlayCount() { SetInPlay(PlayingRules::AfterLeave(inPlay(), minBlorinsSpawnDelay)); }
+
+PlayingRules::InPlay PlayingSubstate::inPlay() const {
+  PlayingRules::InPlay counts;
+  counts.blorinsInGame = blorinsInGame;
+  counts.blorinsSpawned = blorinsSpawned;
+  counts.maxBlorins = maxBlorins;
+  counts.minBlorins = minBlorins;
+  counts.stopAllSpawning = stopAllSpawning;
+  counts.spawnTimer = _spawnTimer;
+  return counts;
 }
 
-void PlayingSubstate::UpdateStopAllSpawning() {
-  if (maxBlorins > 0) stopAllSpawning = blorinsInGame >= maxBlorins;
+void PlayingSubstate::SetInPlay(const PlayingRules::InPlay& counts) {
+  blorinsInGame = counts.blorinsInGame;
+  blorinsSpawned = counts.blorinsSpawned;
+  stopAllSpawning = counts.stopAllSpawning;
+  _spawnTimer = counts.spawnTimer;
 }
 
 void PlayingSubstate::LogState() {

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "level/EndDecision.h"
 #include "level/GameSubstate.h"
+#include "level/PlayingRules.h"
 #include "progress/GameProgressionBlorinsWorld.h"
 
 class Timer;
@@ -84,30 +85,29 @@ class PlayingSubstate : public GameSubstate {
   void OnDisable() override;
   void Update() override;
 
-  // The roster, the start tubes and the finishing substates, behind one seam so that the rules
-  // above can be driven by a scripted level in tests.
-  virtual int32_t UnspawnedCount();
-  virtual int32_t SpawnedCount();
-  virtual int32_t StartTubeCount();
-  // A character is still in the tube's mouth.
-  virtual bool IsStartTubeFrozen(int32_t tube);
-  virtual void TurnStartTube(int32_t tube, bool on);
-  // Activates the first creature still to come, places it at the tube and marks it Spawned.
-  virtual BlorinInGame* LetOutFirstUnspawned(int32_t tube);
-  virtual void ShadeAppearing(BlorinInGame* blorin);
-  virtual void MoveToRescued(BlorinInGame* blorin);
-  virtual void MoveToDead(BlorinInGame* blorin);
-  // Its model's shape and the props the save does not hold yet.
-  virtual void CollectRescuedLooks(BlorinInGame* blorin);
-  // Whether the creature carried a seed; when it did, the seed flies to the display.
-  virtual bool DeliverSeed(BlorinInGame* blorin);
-  virtual BlorinInGame* FirstSpawnedBlorin();
-  virtual bool IsHeadingToExit(BlorinInGame* blorin);
-  virtual void SwitchToTimeOut(bool won);
-  virtual void SwitchToLose();
-  virtual void SwitchToWin();
-
  private:
+  // The roster, the start tubes and the finishing substates.
+  int32_t UnspawnedCount();
+  int32_t SpawnedCount();
+  int32_t StartTubeCount();
+  // A character is still in the tube's mouth.
+  bool IsStartTubeFrozen(int32_t tube);
+  void TurnStartTube(int32_t tube, bool on);
+  // Activates the first creature still to come, places it at the tube and marks it Spawned.
+  BlorinInGame* LetOutFirstUnspawned(int32_t tube);
+  void ShadeAppearing(BlorinInGame* blorin);
+  void MoveToRescued(BlorinInGame* blorin);
+  void MoveToDead(BlorinInGame* blorin);
+  // Its model's shape and the props the save does not hold yet.
+  void CollectRescuedLooks(BlorinInGame* blorin);
+  // Whether the creature carried a seed; when it did, the seed flies to the display.
+  bool DeliverSeed(BlorinInGame* blorin);
+  BlorinInGame* FirstSpawnedBlorin();
+  bool IsHeadingToExit(BlorinInGame* blorin);
+  void SwitchToTimeOut(bool won);
+  void SwitchToLose();
+  void SwitchToWin();
+
   void OnLevelTimeOut();
   // What a caught item does: a seed carried, a power-up's effect.
   void OnItemCatched(ItemBase* item, BlorinInGame* grabber);
@@ -117,10 +117,9 @@ class PlayingSubstate : public GameSubstate {
   void CheckLastBlorinOnPreExit();
   void CheckPerfect();
   void UpdateInPlayCount();
-  void UpdateStopAllSpawning();
+  PlayingRules::InPlay inPlay() const;
+  void SetInPlay(const PlayingRules::InPlay& counts);
   void LogState();
-  float SpawnProgress();
-  int32_t NextTube(int32_t tubes) const;
   LevelConfig* levelConfig();
   BlorinsInGameManager* roster();
   Timer* levelTimer();

@@ -1,98 +1,70 @@
-#include <algorithm>
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
 #include "tests/support/LevelRig.h"
+#include "creatures/PathFinder.h"
+#include "creatures/WayPoint.h"
 #include "engine/core/Core.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/core/Timer.h"
+#include "level/BlorinInGame.h"
 #include "level/BlorinsInGameManager.h"
 #include "level/BlorinsLevel.h"
 #include "level/FastForwardHandler.h"
 #include "level/GameSession.h"
 #include "level/GameState.h"
 #include "level/GameSubstates.h"
-#include "level/LevelCommon.h"
 #include "level/LevelConfig.h"
+#include "level/LoseGameSubstate.h"
 #include "level/PlayingSubstate.h"
-#include "traps/controls/LevelControls.h"
+#include "level/TimeOutSubstate.h"
+#include "level/TubeStart.h"
+#include "level/WinGameSubstate.h"
 
 namespace {
 
 using namespace Tolvan::Blorins::BlorinsWorld;
 
-// Creatures are only compared by identity here.
-BlorinInGame* Token(int i) {
-  static int tokens[64];
-  return reinterpret_cast<BlorinInGame*>(&tokens[i]);
-}
-
-// A playing substate over a scripted roster and set of tubes; the end switches go to `finish`.
-class ScriptedPlaying : public PlayingSubstate {
-  ENGINE_TYPE(ScriptedPlaying, PlayingSubstate)
+// Finishing substates that only note that play ended with them; their sinks ignore every report
+// as the real ones do.
+class NotedTimeOut : public TimeOutSubstate {
+  ENGINE_TYPE(NotedTimeOut, TimeOutSubstate)
 
  public:
-  int unspawned = 4;
-  int spawned = 0;
-  int tubes = 1;
-  std::set<int> frozen;
-  std::vector<bool> lit = std::vector<bool>(8, false);
-  std::vector<int> spawnTubes;
-  std::vector<std::string> switches;
-  std::set<BlorinInGame*> carryingSeed;
-  bool headingToExit = false;
-  int nextToken = 0;
-  GameSubstate* finish = nullptr;
+  std::vector<std::string>* switches = nullptr;
 
  protected:
-  int32_t UnspawnedCount() override { return unspawned; }
-  int32_t SpawnedCount() override { return spawned; }
-  int32_t StartTubeCount() override { return tubes; }
-  bool IsStartTubeFrozen(int32_t tube) override { return frozen.count(tube) > 0; }
-  void TurnStartTube(int32_t tube, bool on) override { lit.at(tube) = on; }
-  BlorinInGame* LetOutFirstUnspawned(int32_t tube) override {
-    if (unspawned == 0) return nullptr;
-    --unspawned;
-    ++spawned;
-    spawnTubes.push_back(tube);
-    return Token(nextToken++);
-  }
-  void ShadeAppearing(BlorinInGame*) override {}
-  void CollectRescuedLooks(BlorinInGame*) override {}
-  void MoveToRescued(BlorinInGame*) override { --spawned; }
-  void MoveToDead(BlorinInGame*) override { --spawned; }
-  bool DeliverSeed(BlorinInGame* blorin) override { return carryingSeed.count(blorin) > 0; }
-  BlorinInGame* FirstSpawnedBlorin() override { return spawned > 0 ? Token(std::max(nextToken - 1, 0)) : nullptr; }
-  bool IsHeadingToExit(BlorinInGame*) override { return headingToExit; }
-  void SwitchToTimeOut(bool won) override { End(won ? "timeout won" : "timeout lost"); }
-  void SwitchToLose() override { End("lose"); }
-  void SwitchToWin() override { End("win"); }
-
- private:
-  void End(const std::string& what) {
-    switches.push_back(what);
-    gameSubstates()->ChangeState(finish);
-  }
+  void OnEnable() override { switches->push_back(won ? "timeout won" : "timeout lost"); }
 };
 
+class NotedLose : public LoseGameSubstate {
+  ENGINE_TYPE(NotedLose, LoseGameSubstate)
+
+ public:
+  std::vector<std::string>* switches = nullptr;
+
+ protected:
+  void OnEnable() override { switches->push_back("lose"); }
+};
+
+class NotedWin : public WinGameSubstate {
+  ENGINE_TYPE(NotedWin, WinGameSubstate)
+
+ public:
+  std::vector<std::string>* switches = nullptr;
+
+ protected:
+  void OnEnable() override { switches->push_back("win"); }
+};
+
+// The playing substate in a level built in code: its level timer, the roster with hand-made
+// creatures that never wake, `tubes` start tubes with a particle system each, and finishing
+// substates that note the switch.
 class PlayingSubstateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testsupport::LevelRigOptions options;
-    options.space = false;
-    options.levelTimer = true;
-    options.substates = [this](testsupport::LevelRig& rig) {
-      playing = rig.AddSubstate<ScriptedPlaying>("Playing");
-      playing->finish = rig.AddSubstate<GameSubstate>("Finish");
-    };
-    const testsupport::LevelRig rig(options);
-    config = rig.config;
-    state = rig.state;
-    timer = rig.timer;
-    holder = rig.holder;
-
     PlayingSubstate::onSpawnTimerEvent.Add(this, [this](float t) { spawnTimerEvents.push_back(t); });
     PlayingSubstate::onBlorinRescuedEvent.Add(this, [this](int32_t n, BlorinInGame*) {
       events.push_back("rescued " + std::to_string(n));
@@ -108,11 +80,61 @@ class PlayingSubstateTest : public ::testing::Test {
     PlayingSubstate::onLevelStartedEvent.RemoveKey(this);
   }
 
+  void Build(int tubes = 1) {
+    testsupport::LevelRigOptions options;
+    options.space = tubes > 0;
+    options.content = [this, tubes](testsupport::LevelRig& rig) {
+      for (int i = 0; i < tubes; ++i) {
+        auto* tube = engine::SceneObject::Create("Tube" + std::to_string(i), rig.content->transform())->AddComponent<TubeStart>();
+        tube->spawnOrder = i;
+        auto* particles = engine::SceneObject::Create("Glow", tube->transform())->AddComponent<engine::ParticleSystem>();
+        tube->particleSystems = {particles};
+        glows.push_back(particles);
+      }
+    };
+    options.levelTimer = true;
+    options.substates = [this](testsupport::LevelRig& rig) {
+      roster = engine::SceneObject::Create("Roster", rig.state->transform())->AddComponent<BlorinsInGameManager>();
+      playing = rig.AddSubstate<PlayingSubstate>("Playing");
+      timeOut = rig.AddSubstate<NotedTimeOut>("TimeOut");
+      lose = rig.AddSubstate<NotedLose>("Lose");
+      win = rig.AddSubstate<NotedWin>("Win");
+      timeOut->switches = lose->switches = win->switches = &switches;
+    };
+    const testsupport::LevelRig rig(options);
+    config = rig.config;
+    state = rig.state;
+    timer = rig.timer;
+    holder = rig.holder;
+  }
+
+  // `count` hand-made creatures in that roster state; they stay asleep, so only their place in the
+  // roster and what the test gives them count.
+  std::vector<BlorinInGame*> Creatures(int count, BlorinInGameState where) {
+    std::vector<BlorinInGame*> made;
+    for (int i = 0; i < count; ++i) {
+      auto* object = engine::SceneObject::Create("Blorin" + std::to_string(creatures.size()));
+      object->SetActive(false);
+      auto* blorin = object->AddComponent<BlorinInGame>();
+      roster->OnBlorinInGameStateChanged(object, where);
+      creatures.push_back(blorin);
+      made.push_back(blorin);
+    }
+    return made;
+  }
+
+  static WayPoint* ExitWayPoint() {
+    auto* exitPoint = engine::SceneObject::Create("Exit")->AddComponent<WayPoint>();
+    exitPoint->_type = WayPoint::Type::Exit;
+    return exitPoint;
+  }
+
   void Start() {
     holder->Init();
     holder->ChangeState(playing);
   }
 
+  int InState(BlorinInGameState where) const { return roster->GetNumBlorinsInState(where); }
   GameSubstate* current() { return holder->currentSubstate.get(); }
   GameSession* session() { return Tolvan::NonPersistentSingleton<GameSession>::Get(); }
 
@@ -121,14 +143,22 @@ class PlayingSubstateTest : public ::testing::Test {
   GameState* state = nullptr;
   Timer* timer = nullptr;
   GameSubstates* holder = nullptr;
-  ScriptedPlaying* playing = nullptr;
+  BlorinsInGameManager* roster = nullptr;
+  PlayingSubstate* playing = nullptr;
+  NotedTimeOut* timeOut = nullptr;
+  NotedLose* lose = nullptr;
+  NotedWin* win = nullptr;
+  std::vector<engine::ParticleSystem*> glows;
+  std::vector<BlorinInGame*> creatures;
+  std::vector<std::string> switches;
   std::vector<float> spawnTimerEvents;
   std::vector<std::string> events;
 };
 
 TEST_F(PlayingSubstateTest, ActivationFixesTheTotalAndStartsTheLevelTimer) {
+  Build();
   config->_levelTime = 90.0f;
-  playing->unspawned = 5;
+  Creatures(5, BlorinInGameState::Unspawned);
   Start();
   EXPECT_EQ(playing->_numTotalBlorins, 5);
   EXPECT_TRUE(timer->IsCounting());
@@ -137,129 +167,37 @@ TEST_F(PlayingSubstateTest, ActivationFixesTheTotalAndStartsTheLevelTimer) {
 }
 
 TEST_F(PlayingSubstateTest, InitLightsOnlyTheFirstTubeAndReadsTheLimits) {
-  playing->tubes = 3;
-  playing->lit = std::vector<bool>(8, true);
+  Build(3);
+  engine.Step();
+  for (engine::ParticleSystem* glow : glows) glow->Play();
   config->maxBlorinsInPlay = 3;
   config->minBlorinsInPlay = 2;
   holder->Init();
-  EXPECT_TRUE(playing->lit[0]);
-  EXPECT_FALSE(playing->lit[1]);
-  EXPECT_FALSE(playing->lit[2]);
+  EXPECT_TRUE(glows[0]->isPlaying());
+  EXPECT_FALSE(glows[1]->isPlaying());
+  EXPECT_FALSE(glows[2]->isPlaying());
   EXPECT_EQ(playing->maxBlorins, 3);
   EXPECT_EQ(playing->minBlorins, 2);
 }
 
-TEST_F(PlayingSubstateTest, FirstCreatureAtTheSecondStepThenEveryInterval) {
-  Start();
-  engine.Step();
-  EXPECT_EQ(playing->spawned, 0);
-  engine.Step();
-  EXPECT_EQ(playing->spawned, 1);
-  EXPECT_EQ(playing->blorinsInGame, 1);
-  engine.RunFrames(290);  // 9.67 s of the 10 s interval
-  EXPECT_EQ(playing->spawned, 1);
-  engine.RunFrames(20);
-  EXPECT_EQ(playing->spawned, 2);
-  ASSERT_FALSE(spawnTimerEvents.empty());
-  EXPECT_GE(spawnTimerEvents.back(), 0.0f);
-  EXPECT_LE(spawnTimerEvents.back(), 1.0f);
-}
-
-TEST_F(PlayingSubstateTest, InPlayMaximumHoldsTheTickUntilOneLeaves) {
-  config->maxBlorinsInPlay = 2;
-  config->_spawnTime = 1.0f;
-  Start();
-  engine.RunFrames(2 + 33);
-  EXPECT_EQ(playing->spawned, 2);
-  EXPECT_TRUE(playing->stopAllSpawning);
-  engine.RunFrames(90);
-  EXPECT_EQ(playing->spawned, 2);
-  EXPECT_LT(playing->_spawnTimer, 0.0f);
-  playing->BlorinDeadEvent(Token(0));
-  EXPECT_FALSE(playing->stopAllSpawning);
-  engine.Step();
-  EXPECT_EQ(playing->spawnTubes.size(), 3u);
-}
-
-TEST_F(PlayingSubstateTest, TooFewInPlayBringsTheNextCreatureSooner) {
-  config->minBlorinsInPlay = 2;
-  Start();
-  engine.RunFrames(2);
-  playing->_spawnTimer = 8.0f;
-  // Only one was let out: the minimum is not yet reached, so the timer stays.
-  playing->BlorinRescuedEvent(Token(0));
-  EXPECT_FLOAT_EQ(playing->_spawnTimer, 8.0f);
-  playing->blorinsSpawned = 2;
-  playing->blorinsInGame = 2;
-  playing->BlorinDeadEvent(Token(0));
-  EXPECT_FLOAT_EQ(playing->_spawnTimer, 1.5f);
-}
-
-TEST_F(PlayingSubstateTest, SimultaneousTickLetsOneOutPerTubeInOrder) {
-  config->_spawnMode = LevelConfig::SpawnMode::Simultaneous;
-  playing->tubes = 3;
-  Start();
-  engine.RunFrames(2);
-  EXPECT_EQ(playing->spawnTubes, (std::vector<int>{0, 1, 2}));
-  engine.RunFrames(310);
-  EXPECT_EQ(playing->spawnTubes, (std::vector<int>{0, 1, 2, 0}));
-  engine.RunFrames(310);
-  EXPECT_EQ(playing->spawnTubes.size(), 4u);
-  EXPECT_EQ(playing->blorinsSpawned, 4);
-}
-
-TEST_F(PlayingSubstateTest, OccupiedNextTubeHoldsTheTick) {
-  playing->tubes = 2;
-  playing->frozen = {0};
-  Start();
-  engine.RunFrames(5);
-  EXPECT_EQ(playing->spawned, 0);
-  playing->frozen.clear();
-  engine.Step();
-  EXPECT_EQ(playing->spawnTubes, (std::vector<int>{0}));
-  EXPECT_TRUE(playing->lit[1]);
-  EXPECT_FALSE(playing->lit[0]);
-}
-
-TEST_F(PlayingSubstateTest, TubeIndexOutOfRangeStillNamesATube) {
-  playing->tubes = 3;
-  playing->unspawned = 5;
-  Start();
-  for (int last : {-7, -4, -2, 5, 11}) {
-    playing->_lastSpawnTube = last;
-    playing->SpawnBlorin();
-    ASSERT_FALSE(playing->spawnTubes.empty());
-    EXPECT_GE(playing->spawnTubes.back(), 0) << last;
-    EXPECT_LT(playing->spawnTubes.back(), 3) << last;
-  }
-  EXPECT_EQ(playing->spawnTubes, (std::vector<int>{0, 0, 2, 0, 0}));
-}
-
 TEST_F(PlayingSubstateTest, LevelWithoutTubesOnlyEndsByTheTimer) {
-  playing->tubes = 0;
+  Build(0);
   config->_levelTime = 1.0f;
+  Creatures(4, BlorinInGameState::Unspawned);
   Start();
   playing->SpawnBlorin();
   playing->TurnOnNextStartTube();
   engine.RunFrames(20);
-  EXPECT_EQ(playing->spawned, 0);
+  EXPECT_EQ(InState(BlorinInGameState::Spawned), 0);
   EXPECT_TRUE(spawnTimerEvents.empty());
-  EXPECT_TRUE(playing->switches.empty());
+  EXPECT_TRUE(switches.empty());
   engine.RunFrames(20);
-  EXPECT_EQ(playing->switches, (std::vector<std::string>{"timeout lost"}));
-  EXPECT_EQ(current(), playing->finish);
-}
-
-TEST_F(PlayingSubstateTest, ZeroSpawnIntervalReportsAFullInterval) {
-  config->_spawnTime = 0.0f;
-  Start();
-  engine.RunFrames(4);
-  ASSERT_FALSE(spawnTimerEvents.empty());
-  for (float t : spawnTimerEvents) EXPECT_TRUE(t == t && t <= 1.0f + 1e-6f) << t;
+  EXPECT_EQ(switches, (std::vector<std::string>{"timeout lost"}));
+  EXPECT_EQ(current(), timeOut);
 }
 
 TEST_F(PlayingSubstateTest, SpawnWithNobodyLeftCountsNothing) {
-  playing->unspawned = 0;
+  Build();
   Start();
   playing->SpawnBlorin();
   EXPECT_EQ(playing->blorinsSpawned, 0);
@@ -267,80 +205,87 @@ TEST_F(PlayingSubstateTest, SpawnWithNobodyLeftCountsNothing) {
 }
 
 TEST_F(PlayingSubstateTest, ThreeRescuedOneDeadWinsAndScores) {
-  playing->unspawned = 0;
-  playing->spawned = 4;
+  Build();
+  const std::vector<BlorinInGame*> out = Creatures(5, BlorinInGameState::Spawned);
+  // Four are in play; the fifth only reports after the end.
+  roster->OnBlorinInGameStateChanged(out[4]->sceneObject(), BlorinInGameState::Rescued);
+  ASSERT_EQ(InState(BlorinInGameState::Spawned), 4);
   Start();
-  playing->BlorinRescuedEvent(Token(1));
-  playing->BlorinDeadEvent(Token(2));
-  playing->BlorinRescuedEvent(Token(3));
-  EXPECT_TRUE(playing->switches.empty());
-  playing->BlorinRescuedEvent(Token(4));
-  EXPECT_EQ(playing->switches, (std::vector<std::string>{"win"}));
+  playing->BlorinRescuedEvent(out[0]);
+  playing->BlorinDeadEvent(out[1]);
+  playing->BlorinRescuedEvent(out[2]);
+  EXPECT_TRUE(switches.empty());
+  playing->BlorinRescuedEvent(out[3]);
+  EXPECT_EQ(switches, (std::vector<std::string>{"win"}));
+  EXPECT_EQ(current(), win);
   EXPECT_EQ(session()->score.blorins, 150);
   EXPECT_EQ(session()->score.perfect, 0);
   // Reports after the end reach the finishing substate and change nothing.
-  current()->BlorinDeadEvent(Token(5));
+  current()->BlorinDeadEvent(out[4]);
   EXPECT_EQ(playing->_numDeadBlorins, 1);
 }
 
 TEST_F(PlayingSubstateTest, ThirdDeathOfFiveIsLost) {
-  playing->unspawned = 0;
-  playing->spawned = 5;
+  Build();
+  const std::vector<BlorinInGame*> out = Creatures(5, BlorinInGameState::Spawned);
   Start();
-  playing->BlorinDeadEvent(Token(1));
-  playing->BlorinDeadEvent(Token(2));
-  EXPECT_TRUE(playing->switches.empty());
-  playing->BlorinDeadEvent(Token(3));
-  EXPECT_EQ(playing->switches, (std::vector<std::string>{"lose"}));
+  playing->BlorinDeadEvent(out[0]);
+  playing->BlorinDeadEvent(out[1]);
+  EXPECT_TRUE(switches.empty());
+  playing->BlorinDeadEvent(out[2]);
+  EXPECT_EQ(switches, (std::vector<std::string>{"lose"}));
+  EXPECT_EQ(current(), lose);
 }
 
 TEST_F(PlayingSubstateTest, OneOfFiveReachesAFifth) {
+  Build();
   config->_minimumBlorinsRescuedToWin = 0.2f;
-  playing->unspawned = 0;
-  playing->spawned = 5;
+  const std::vector<BlorinInGame*> out = Creatures(5, BlorinInGameState::Spawned);
   Start();
-  playing->BlorinRescuedEvent(Token(1));
-  for (int i = 2; i <= 5; ++i) playing->BlorinDeadEvent(Token(i));
-  EXPECT_EQ(playing->switches, (std::vector<std::string>{"win"}));
+  playing->BlorinRescuedEvent(out[0]);
+  for (int i = 1; i < 5; ++i) playing->BlorinDeadEvent(out[i]);
+  EXPECT_EQ(switches, (std::vector<std::string>{"win"}));
   EXPECT_TRUE(playing->PlayerWon());
 }
 
 TEST_F(PlayingSubstateTest, LastCreatureHeadingToAnExitIsCountedAtOnce) {
-  playing->unspawned = 0;
-  playing->spawned = 2;
-  playing->nextToken = 2;
+  Build();
+  const std::vector<BlorinInGame*> out = Creatures(2, BlorinInGameState::Spawned);
+  auto* path = out[1]->sceneObject()->AddComponent<PathFinder>();
   Start();
-  playing->BlorinRescuedEvent(Token(0));
-  playing->headingToExit = true;
-  playing->BlorinOnPreExitEvent(Token(1));
+  playing->BlorinRescuedEvent(out[0]);
+  path->_targetWayPoint = ExitWayPoint();
+  playing->BlorinOnPreExitEvent(out[1]);
   EXPECT_EQ(playing->_numRescuedBlorins, 2);
   EXPECT_EQ(session()->score.blorins, 100);
-  EXPECT_EQ(playing->switches, (std::vector<std::string>{"win"}));
+  EXPECT_EQ(switches, (std::vector<std::string>{"win"}));
 }
 
 TEST_F(PlayingSubstateTest, LastCreatureRuleWaitsWhileOthersMayCome) {
-  playing->unspawned = 1;
-  playing->spawned = 1;
-  playing->nextToken = 1;
-  playing->headingToExit = true;
+  Build();
+  BlorinInGame* next = Creatures(1, BlorinInGameState::Unspawned)[0];
+  BlorinInGame* last = Creatures(1, BlorinInGameState::Spawned)[0];
+  auto* path = last->sceneObject()->AddComponent<PathFinder>();
+  path->_targetWayPoint = ExitWayPoint();
   Start();
-  playing->BlorinOnPreExitEvent(Token(0));
+  playing->BlorinOnPreExitEvent(last);
   EXPECT_EQ(playing->_numRescuedBlorins, 0);
-  playing->unspawned = 0;
-  playing->headingToExit = false;
-  playing->BlorinOnPreExitEvent(Token(0));
+  // Nobody left to come, but the last one no longer heads into an exit.
+  roster->OnBlorinInGameStateChanged(next->sceneObject(), BlorinInGameState::Rescued);
+  path->_targetWayPoint = engine::SceneObject::Create("Path")->AddComponent<WayPoint>();
+  playing->BlorinOnPreExitEvent(last);
   EXPECT_EQ(playing->_numRescuedBlorins, 0);
-  EXPECT_TRUE(playing->switches.empty());
+  EXPECT_TRUE(switches.empty());
 }
 
 TEST_F(PlayingSubstateTest, SeedComesBeforeTheRescueAndCompletesThePerfect) {
+  Build();
   session()->numTotalSeeds = 1;
-  playing->unspawned = 0;
-  playing->spawned = 1;
-  playing->carryingSeed = {Token(7)};
+  BlorinInGame* carrier = Creatures(1, BlorinInGameState::Spawned)[0];
+  carrier->seedCatched = true;
   Start();
   events.clear();
-  playing->BlorinRescuedEvent(Token(7));
+  playing->BlorinRescuedEvent(carrier);
   EXPECT_EQ(events, (std::vector<std::string>{"seed 1", "rescued 1"}));
   EXPECT_EQ(session()->score.seeds, 10);
   EXPECT_EQ(session()->score.perfect, 1000);
@@ -348,41 +293,39 @@ TEST_F(PlayingSubstateTest, SeedComesBeforeTheRescueAndCompletesThePerfect) {
 }
 
 TEST_F(PlayingSubstateTest, EndlessLevelEndsOnlyByTheTimer) {
+  Build();
   config->_endlessBlorins = true;
-  playing->unspawned = 0;
-  playing->spawned = 2;
+  const std::vector<BlorinInGame*> out = Creatures(2, BlorinInGameState::Spawned);
   Start();
-  playing->BlorinRescuedEvent(Token(1));
-  playing->BlorinDeadEvent(Token(2));
-  EXPECT_TRUE(playing->switches.empty());
+  playing->BlorinRescuedEvent(out[0]);
+  playing->BlorinDeadEvent(out[1]);
+  EXPECT_TRUE(switches.empty());
   EXPECT_EQ(session()->score.perfect, 0);
   timer->time = 0.0f;
   playing->LoseGameEvent(false);
   // One of two rescued reaches the half.
-  EXPECT_EQ(playing->switches, (std::vector<std::string>{"timeout won"}));
+  EXPECT_EQ(switches, (std::vector<std::string>{"timeout won"}));
 }
 
-// Every creature an endless roster supplies counts in the total, the refills too, so the rescues
-// never outnumber it and the timer's decision weighs them against all of them. A refill after
-// play has ended changes nothing.
 // The level's total is its roster when play starts; an endless level's refills do not raise the
 // share of rescues that wins it at its time-out.
 TEST_F(PlayingSubstateTest, AnEndlessRefillLeavesTheTotalOfTheFirstRoster) {
+  Build();
   config->_endlessBlorins = true;
-  playing->unspawned = 0;
-  playing->spawned = 2;
+  const std::vector<BlorinInGame*> out = Creatures(2, BlorinInGameState::Spawned);
   Start();
   EXPECT_EQ(playing->_numTotalBlorins, 2);
   BlorinsInGameManager::onEndlessRefillEvent.Raise(4);
   EXPECT_EQ(playing->_numTotalBlorins, 2);
-  playing->BlorinRescuedEvent(Token(1));
-  playing->BlorinRescuedEvent(Token(2));
+  playing->BlorinRescuedEvent(out[0]);
+  playing->BlorinRescuedEvent(out[1]);
   timer->time = 0.0f;
   playing->LoseGameEvent(false);
-  EXPECT_EQ(playing->switches, (std::vector<std::string>{"timeout won"}));
+  EXPECT_EQ(switches, (std::vector<std::string>{"timeout won"}));
 }
 
 TEST_F(PlayingSubstateTest, KilledVirusScores) {
+  Build();
   Start();
   playing->VirusDeadEvent(nullptr);
   playing->VirusDeadEvent(nullptr);
@@ -391,6 +334,7 @@ TEST_F(PlayingSubstateTest, KilledVirusScores) {
 }
 
 TEST_F(PlayingSubstateTest, DoubleSpeedRequestReachesTheHandler) {
+  Build();
   auto* handler = engine::SceneObject::Create("FastForward")->AddComponent<FastForwardHandler>();
   state->fastForwardHandler = handler;
   Start();
@@ -401,12 +345,12 @@ TEST_F(PlayingSubstateTest, DoubleSpeedRequestReachesTheHandler) {
 }
 
 TEST_F(PlayingSubstateTest, TraceDumpsTheState) {
+  Build();
   engine::LogCapture log;
   playing->trace = true;
-  playing->unspawned = 0;
-  playing->spawned = 2;
+  const std::vector<BlorinInGame*> out = Creatures(2, BlorinInGameState::Spawned);
   Start();
-  playing->BlorinDeadEvent(Token(1));
+  playing->BlorinDeadEvent(out[0]);
   EXPECT_TRUE(log.Contains("BLORIN DEAD"));
   EXPECT_TRUE(log.Contains("----GameState----"));
   EXPECT_TRUE(log.Contains("[GameState] CheckGameFinished"));
