@@ -7,7 +7,9 @@
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/input/InputState.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
+#include "engine/render/RenderModule.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -162,6 +164,18 @@ TEST_F(DebugAidsTest, TheFrameRateWindowShowsTheReadingAndFollowsADrag) {
   EXPECT_EQ(label->fontSize, 18);
   EXPECT_EQ(label->alignment, TextAnchor::MiddleCenter);
   EXPECT_EQ(label->color, glm::vec4(0, 1, 0, 1)) << "white text in the reading's colour";
+  // On the screen's picture: the window in the reading's colour over the camera's black.
+  auto* cameraObject = SceneObject::Create("Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->AddComponent<Camera>()->backgroundColor = glm::vec4(0, 0, 0, 1);
+  engine.Step();
+  RenderModule::Get().RenderScreen();
+  const glm::vec4 inside = RenderModule::Get().screen().GetPixel(14, 697);
+  EXPECT_GT(inside.g, 0.05f);
+  EXPECT_NEAR(inside.r, 0.0f, 0.01f);
+  EXPECT_NEAR(inside.b, 0.0f, 0.01f);
+  EXPECT_EQ(RenderModule::Get().screen().GetPixel(120, 697), glm::vec4(0, 0, 0, 1)) << "beside the window";
+
   counter->updateColor = false;
   engine.Step();
   EXPECT_EQ(label->color, glm::vec4(1.0f));
