@@ -6,8 +6,13 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/Reflector.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Tolvan {
 
@@ -67,6 +72,64 @@ engine::Routine FPSCounter::Reading() {
   }
 }
 
+void FPSCounter::LateUpdate() {
+  Singleton<FPSCounter>::LateUpdate();
+  if (!style) style = LabelStyle{FontSize(), glm::vec4(1.0f), engine::TextAnchor::MiddleCenter};
+  if (!_window) BuildWindow();
+  const glm::vec4 tint = DrawColor();
+  _window->SetAnchoredPosition({startRect.x, -startRect.y});
+  _window->SetSizeDelta({startRect.z, startRect.w});
+  // The skin's window: the tint over a dark, half see-through panel.
+  _background->color = glm::vec4(glm::vec3(tint) * 0.2f, 0.5f * tint.a);
+  _background->SetVerticesDirty();
+  _label->SetText(Label());
+  _label->color = style->textColor * tint;
+  _label->fontSize = style->fontSize;
+  _label->alignment = style->alignment;
+  _label->SetVerticesDirty();
+}
+
+void FPSCounter::BuildWindow() {
+  // Its own overlay canvas, over every other one.
+  engine::SceneObject* screen = engine::SceneObject::Create("FPSCanvas", transform());
+  screen->AddComponent<engine::RectTransform>();
+  auto* canvas = screen->AddComponent<engine::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = kSortingOrder;
+  screen->AddComponent<engine::GraphicRaycaster>();
+  canvas->FitScreen();
+
+  engine::SceneObject* window = engine::SceneObject::Create("FPSWindow", screen->transform());
+  _window = window->AddComponent<engine::RectTransform>();
+  // Pinned to the screen's top left corner, as the rectangle is measured.
+  _window->SetAnchorMin({0.0f, 1.0f});
+  _window->SetAnchorMax({0.0f, 1.0f});
+  _window->SetPivot({0.0f, 1.0f});
+  _background = window->AddComponent<engine::Image>();
+  _background->raycastTarget = allowDrag;
+  window->AddComponent<FPSCounterWindow>()->counter = this;
+
+  engine::SceneObject* text = engine::SceneObject::Create("FPSLabel", window->transform());
+  auto* textRect = text->AddComponent<engine::RectTransform>();
+  textRect->SetAnchorMin({0.0f, 0.0f});
+  textRect->SetAnchorMax({1.0f, 1.0f});
+  textRect->SetSizeDelta({0.0f, 0.0f});
+  _label = text->AddComponent<engine::Text>();
+  _label->raycastTarget = false;
+}
+
+void FPSCounter::Drag(glm::vec2 screenDelta) {
+  if (!allowDrag) return;
+  // The pointer's y grows upward, the rectangle's downward.
+  startRect.x += screenDelta.x;
+  startRect.y -= screenDelta.y;
+}
+
+void FPSCounterWindow::OnDrag(engine::PointerEventData& eventData) {
+  if (FPSCounter* owner = counter.get()) owner->Drag(eventData.delta);
+}
+
 ENGINE_REGISTER(FPSCounter)
+ENGINE_REGISTER(FPSCounterWindow)
 
 }  // namespace Tolvan

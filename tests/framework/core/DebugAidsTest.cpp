@@ -6,7 +6,13 @@
 
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/input/InputState.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/BoxColliderGizmos.h"
 #include "framework/core/FPSCounter.h"
 #include "framework/core/GizmosCollider.h"
@@ -131,6 +137,68 @@ TEST_F(DebugAidsTest, TheFrameRateReadingIsColouredByItsValue) {
     Object::Destroy(object);
     engine.Step();
   }
+}
+
+TEST_F(DebugAidsTest, TheFrameRateWindowShowsTheReadingAndFollowsADrag) {
+  auto script = std::make_shared<ScriptedInput>();
+  InputState::Current().SetSource(script);
+  SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+  Application::SetTargetFrameRate(35);
+  auto* object = SceneObject::Create("FPS");
+  object->SetActive(false);
+  auto* counter = object->AddComponent<FPSCounter>();
+  counter->destroyOnRelease = false;
+  object->SetActive(true);
+  engine.RunFrames(35);
+
+  // On a 1280 x 720 screen: at 1 % and 3 % from the top left, 8 % wide and 3 % high.
+  ASSERT_NE(counter->window(), nullptr);
+  const auto corners = counter->window()->GetWorldCorners();
+  EXPECT_NEAR(corners[1].x, 12.8f, 1e-3f);
+  EXPECT_NEAR(corners[1].y, 720.0f - 21.6f, 1e-3f);
+  EXPECT_NEAR(corners[2].x - corners[1].x, 102.4f, 1e-3f);
+  EXPECT_NEAR(corners[1].y - corners[0].y, 21.6f, 1e-3f);
+  Text* label = counter->label();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "35.0 FPS");
+  EXPECT_EQ(label->fontSize, 18);
+  EXPECT_EQ(label->alignment, TextAnchor::MiddleCenter);
+  EXPECT_EQ(label->color, glm::vec4(0, 1, 0, 1)) << "white text in the reading's colour";
+  // On the screen's picture: the window in the reading's colour over the camera's black.
+  auto* cameraObject = SceneObject::Create("Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->AddComponent<Camera>()->backgroundColor = glm::vec4(0, 0, 0, 1);
+  engine.Step();
+  RenderModule::Get().RenderScreen();
+  const glm::vec4 inside = RenderModule::Get().screen().GetPixel(14, 697);
+  EXPECT_GT(inside.g, 0.05f);
+  EXPECT_NEAR(inside.r, 0.0f, 0.01f);
+  EXPECT_NEAR(inside.b, 0.0f, 0.01f);
+  EXPECT_EQ(RenderModule::Get().screen().GetPixel(120, 697), glm::vec4(0, 0, 0, 1)) << "beside the window";
+
+  counter->updateColor = false;
+  engine.Step();
+  EXPECT_EQ(label->color, glm::vec4(1.0f));
+
+  // A finger drags the window 40 pixels right and 30 down.
+  long frame = Time::frameCount() + 1;
+  script->At(frame++, [](InputState& s) { s.TouchDown(0, {64, 688}); });
+  script->At(frame++, [](InputState& s) { s.TouchMove(0, {84, 688}); });
+  script->At(frame++, [](InputState& s) { s.TouchMove(0, {104, 658}); });
+  script->At(frame++, [](InputState& s) { s.TouchUp(0, {104, 658}); });
+  engine.RunFrames(5);
+  EXPECT_NEAR(counter->startRect.x, 52.8f, 1e-3f);
+  EXPECT_NEAR(counter->startRect.y, 51.6f, 1e-3f);
+  EXPECT_NEAR(counter->window()->GetWorldCorners()[1].y, 720.0f - 51.6f, 1e-3f);
+
+  // Without dragging allowed the window stays.
+  counter->allowDrag = false;
+  frame = Time::frameCount() + 1;
+  script->At(frame++, [](InputState& s) { s.TouchDown(0, {104, 658}); });
+  script->At(frame++, [](InputState& s) { s.TouchMove(0, {144, 658}); });
+  script->At(frame++, [](InputState& s) { s.TouchUp(0, {144, 658}); });
+  engine.RunFrames(4);
+  EXPECT_NEAR(counter->startRect.x, 52.8f, 1e-3f);
 }
 
 }  // namespace
