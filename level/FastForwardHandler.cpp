@@ -3,6 +3,7 @@
 #include "cameras/CameraConfig.h"
 #include "cameras/LevelCamera.h"
 #include "cameras/VHSPostProcessEffect.h"
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/data/Reflector.h"
 #include "framework/core/NonPersistentSingleton.h"
@@ -30,6 +31,12 @@ void FastForwardHandler::Update() {
     fwdTimer += engine::Time::unscaledDeltaTime();
     onFastForwardPresedDelegate.Raise(fwdTimer);
   }
+}
+
+void FastForwardHandler::OnDestroy() {
+  if (running && !engine::Application::isShuttingDown())
+    if (AudioManager* audio = MainSystem::audioManager()) audio->SetGeneralPitch(1.0f);
+  engine::Behaviour::OnDestroy();
 }
 
 void FastForwardHandler::Apply(bool value) {

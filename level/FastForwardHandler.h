@@ -28,6 +28,9 @@ class FastForwardHandler : public engine::Behaviour {
 
  protected:
   void Update() override;
+  // The pitch belongs to the whole game: a level left while double speed runs (from the pause
+  // screen, before the switch-off was applied) gives it back.
+  void OnDestroy() override;
 
  private:
   void Apply(bool value);

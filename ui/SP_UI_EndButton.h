@@ -1,9 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/core/Behaviour.h"
-#include "framework/core/CompGetter.h"
-#include "ui/framework/UI_Button.h"
+#include "ui/SP_UI_ButtonAction.h"
 
 namespace engine {
 class Reflector;
@@ -11,12 +9,10 @@ class Reflector;
 
 namespace Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI {
 
-class SP_UI_SceneManager;
-
 // One end-of-level button: its click carries the button's choice to the scene manager of the
 // button sets above it.
-class SP_UI_EndButton : public engine::Behaviour {
-  ENGINE_TYPE(SP_UI_EndButton, engine::Behaviour)
+class SP_UI_EndButton : public SP_UI_ButtonAction {
+  ENGINE_TYPE(SP_UI_EndButton, SP_UI_ButtonAction)
 
   // The level choices are the offsets the scene manager takes.
   enum class Action : std::int32_t { Previous = -1, Retry = 0, Next = 1, Menu = 2 };
@@ -26,13 +22,7 @@ class SP_UI_EndButton : public engine::Behaviour {
   Action action = Action::Menu;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  void OnClicked(Tolvan::UI::UI_Button* button);
-
-  CompGetter<Tolvan::UI::UI_Button> _button;
+  void OnClicked(Tolvan::UI::UI_Button& button) override;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI

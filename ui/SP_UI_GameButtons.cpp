@@ -9,6 +9,7 @@
 #include "level/GameSubstates.h"
 #include "level/LevelCommon.h"
 #include "ui/SP_UI_InGame.h"
+#include "ui/SP_UI_SceneManager.h"
 #include "ui/framework/UI_Button.h"
 
 namespace Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI {
@@ -45,11 +46,12 @@ void SP_UI_GameButtons::OnLevelStarted() {
 
 void SP_UI_GameButtons::OnLevelPreparedToEnd() { SetAnimationActive(false); }
 
-void SP_UI_GameButtons::SetAnimationActive(bool b) {
-  if (panelAnimator) panelAnimator->SetBool(ANIM_BOOL_ENABLED, b);
-}
+void SP_UI_GameButtons::SetAnimationActive(bool b) { SP_UI_SceneManager::SetShown(panelAnimator.get(), b); }
 
 void SP_UI_GameButtons::TogglePause(bool paused) {
+  // The pause clears double speed from the time scale, and the fast-forward toggle comes back
+  // released with the play panel: the request ends too, as the level's own pause ends it.
+  if (paused) FastForward(false);
   bPaused = paused;
   SP_UI_InGame::Get()->OnGamePause(paused);
   if (buttonsPanel) buttonsPanel->SetActive(!paused);

@@ -27,15 +27,13 @@ class SP_UI_SceneManager : public engine::Behaviour {
   void LoadHUB();
 
   static bool IsShown(const engine::Animator* buttonSet);
+  // A hidden set takes no touch, whatever its animation shows: its canvas group lets the pointer
+  // through to the level below. The in-level button panel hides the same way.
+  static void SetShown(engine::Animator* buttonSet, bool shown);
 
   engine::Ref<engine::Animator> youWinButtons;
   engine::Ref<engine::Animator> youLoseButtons;
   engine::Ref<engine::Animator> lastLevelButtons;
-
- private:
-  // A hidden set takes no touch, whatever its animation shows: its canvas group lets the pointer
-  // through to the level below.
-  static void SetShown(engine::Animator* buttonSet, bool shown);
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI
