@@ -23,9 +23,18 @@ void Snitch::Awake() {
   engine::Behaviour::Awake();
   Tell(onAwake, "Awake");
 }
-void Snitch::Start() { Tell(onStart, "Start"); }
-void Snitch::OnEnable() { Tell(onEnable, "OnEnable"); }
-void Snitch::OnDisable() { Tell(onDisable, "OnDisable"); }
+void Snitch::Start() {
+  engine::Behaviour::Start();
+  Tell(onStart, "Start");
+}
+void Snitch::OnEnable() {
+  engine::Behaviour::OnEnable();
+  Tell(onEnable, "OnEnable");
+}
+void Snitch::OnDisable() {
+  engine::Behaviour::OnDisable();
+  Tell(onDisable, "OnDisable");
+}
 void Snitch::OnDestroy() {
   Tell(onDestroy, "OnDestroy");
   engine::Behaviour::OnDestroy();
@@ -34,9 +43,9 @@ void Snitch::OnDestroy() {
 void EffectSnitch::Reflect(engine::Reflector& r) { r.Field("trace", &EffectSnitch::trace); }
 
 void EffectSnitch::Awake() { engine::Behaviour::Awake(); }
-void EffectSnitch::Start() {}
-void EffectSnitch::OnEnable() {}
-void EffectSnitch::OnDisable() {}
+void EffectSnitch::Start() { engine::Behaviour::Start(); }
+void EffectSnitch::OnEnable() { engine::Behaviour::OnEnable(); }
+void EffectSnitch::OnDisable() { engine::Behaviour::OnDisable(); }
 void EffectSnitch::OnDestroy() {
   if (trace) engine::Debug::Log("I'm an effect and I'm being destroyed! name: " + sceneObject()->name());
   engine::Behaviour::OnDestroy();

@@ -16,6 +16,7 @@
 #include "framework/services/EffectTracker.h"
 #include "framework/services/EffectsManager.h"
 #include "framework/services/MainSystem.h"
+#include "framework/services/Snitch.h"
 
 using namespace engine;
 
@@ -231,6 +232,91 @@ TEST_F(EffectsManagerTest, HidingFollowsTheAnchorsRendererAndTheLauncherFindsChi
   EXPECT_TRUE(log.Contains("EffectLauncher::launchEffect: effect SceneObject is null"));
   launcher->KillEffect(def->sceneObject());
   EXPECT_FALSE(launched->activeSelf());
+}
+
+TEST_F(EffectsManagerTest, KillingTheEffectsOnAnObjectKillsEveryLaunchedInstanceBelowIt) {
+  Effect* def = Define("Spark");
+  def->tracksPosition = true;
+  Load(def, 4);
+  auto* arm = SceneObject::Create("Arm", anchor->transform());
+  auto* hand = SceneObject::Create("Hand", arm->transform());
+  auto* elsewhere = SceneObject::Create("Elsewhere");
+  auto launchAt = [this](SceneObject* at) {
+    EffectsManager::TEffectContext context;
+    context.transform = at->transform();
+    return effects->LaunchEffect("Spark", context);
+  };
+  // Two side by side under the anchor, one two levels down, one under another object.
+  std::vector<SceneObject*> below{launchAt(anchor), launchAt(anchor), launchAt(hand)};
+  SceneObject* spared = launchAt(elsewhere);
+  for (SceneObject* o : below) ASSERT_EQ(o->transform()->parent()->sceneObject() == hand, o == below[2]);
+
+  effects->KillEffectsOnObject(anchor);
+  for (SceneObject* o : below) {
+    EXPECT_FALSE(o->activeSelf());
+    EXPECT_EQ(o->transform()->parent()->sceneObject()->name(), "Spark Instances");
+  }
+  EXPECT_EQ(effects->launchedEffects(), std::vector<SceneObject*>{spared});
+  EXPECT_EQ(arm->transform()->parent(), anchor->transform()) << "a child that is no effect stays";
+  EXPECT_EQ(hand->transform()->parent(), arm->transform());
+  EXPECT_TRUE(arm->activeSelf());
+  effects->KillEffectsOnObject(nullptr);
+}
+
+TEST_F(EffectsManagerTest, TracedCopiesTellTheirDestructionUnlessASceneLoadKilledThem) {
+  effects->traceWithSnitch = true;
+  Load(Define("Ping"), 2);
+  Load(Define("Pong"), 1);
+  ASSERT_NE(Launch("Ping"), nullptr);
+  SceneObject* pong = Launch("Pong");
+  ASSERT_NE(pong, nullptr);
+  effects->KillEffect(pong);
+  ASSERT_TRUE(SceneManager::LoadScene("Menu", LoadSceneMode::Additive));
+  engine.Step();
+  log.Clear();
+  effects->UnloadAll();
+  engine.Step();
+  EXPECT_EQ(log.Count("I'm an effect and I'm being destroyed! name: Pong"), 1) << "killed before the load";
+  EXPECT_EQ(log.Count("name: Ping"), 0) << "the launched copy was silenced; the other never woke";
+  EXPECT_EQ(log.Count("I'm an effect"), 1) << "only the destruction is told";
+}
+
+// Each lifecycle step of the object logs "<step>: <object>" behind its own switch.
+TEST(SnitchTest, EachLifecycleStepLogsBehindItsSwitch) {
+  struct Case {
+    bool awake, start, enable, disable, destroy;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {true, true, true, true, true,
+       {"Awake: Spy", "OnEnable: Spy", "Start: Spy", "OnDisable: Spy", "OnEnable: Spy", "OnDisable: Spy",
+        "OnDestroy: Spy"}},
+      {false, true, false, true, false, {"Start: Spy", "OnDisable: Spy", "OnDisable: Spy"}},
+      {false, false, false, false, false, {}},
+  };
+  for (const Case& c : cases) {
+    Engine engine;
+    fwtest::RegisterEmptyScene("Level");
+    ASSERT_TRUE(SceneManager::LoadScene("Level"));
+    auto* spy = SceneObject::Create("Spy");
+    spy->SetActive(false);
+    auto* snitch = spy->AddComponent<Snitch>();
+    snitch->onAwake = c.awake;
+    snitch->onStart = c.start;
+    snitch->onEnable = c.enable;
+    snitch->onDisable = c.disable;
+    snitch->onDestroy = c.destroy;
+    LogCapture log;
+    spy->SetActive(true);
+    engine.Step();
+    spy->SetActive(false);
+    spy->SetActive(true);
+    Object::Destroy(spy);
+    engine.Step();
+    std::vector<std::string> lines;
+    for (const auto& line : log.lines()) lines.push_back(line.text);
+    EXPECT_EQ(lines, c.lines);
+  }
 }
 
 }  // namespace
