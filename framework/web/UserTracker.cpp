@@ -10,6 +10,7 @@ void UserTracker::Awake() {
 }
 
 void UserTracker::Update() {
+  engine::Behaviour::Update();
   const float dt = engine::Time::deltaTime();
   _timeSinceLastSave += dt;
   timePlaying += dt;
