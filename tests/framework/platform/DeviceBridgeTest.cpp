@@ -13,6 +13,7 @@
 #include "framework/platform/ExpansionFileDownloader.h"
 #include "framework/platform/MobileUtilities.h"
 #include "framework/platform/NativePluginHost.h"
+#include "framework/platform/SpotifyWrapper.h"
 
 using namespace engine;
 namespace android = Tolvan::Platform::Android::NativeFeatures;
@@ -177,6 +178,29 @@ TEST_F(StartSceneTest, WithoutExternalStorageTheStartSceneStays) {
   engine.RunFrames(4);
   EXPECT_EQ(Active(), "Start");
   EXPECT_GE(log.Count("[DownloadOBB] External storage is not available!"), 2);
+}
+
+// On start the wrapper opens the makers' API plug-in class and calls its test method; off the phone
+// the class does not open, which is told and changes nothing else.
+TEST_F(StartSceneTest, TheApiWrapperCallsItsPluginsTestMethodOnStart) {
+  struct Case {
+    std::shared_ptr<android::DesktopPluginHost> host;
+    std::vector<std::string> calls;
+    bool warned;
+  };
+  const Case cases[] = {
+      {std::make_shared<PhoneHost>(), {"open APIPluginClass", "APIPluginClass.DebugTest()"}, false},
+      {std::make_shared<android::DesktopPluginHost>(), {"open APIPluginClass"}, true},
+  };
+  for (const Case& c : cases) {
+    android::NativePluginHost::Install(c.host);
+    log.Clear();
+    SceneObject::Create("Api")->AddComponent<SpotifyWrapper>();
+    EXPECT_TRUE(c.host->calls.empty()) << "nothing before its start";
+    engine.RunFrames(2);
+    EXPECT_EQ(c.host->calls, c.calls);
+    EXPECT_EQ(log.Contains("[SpotifyWrapper] no Android plug-in class APIPluginClass off the phone"), c.warned);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "tests/framework/web/WebTestSupport.h"
 #include "engine/platform/Preferences.h"
+#include "framework/web/SendLogToGoogleForms.h"
 #include "framework/web/UserLoginSendInfo.h"
 
 namespace webtest {
@@ -124,6 +125,19 @@ TEST_F(WebFormTest, AMissingFieldIdTurnsTheFormOff) {
   EXPECT_TRUE(log_.Contains("the setting 'formEntryIsUnderAge' is missing"));
   EXPECT_EQ(Server().ReceivedCount(), 0u);
   EXPECT_EQ(Posted(), 0);
+}
+
+// The log form reads its address and field id from the settings, and posting sends nothing.
+TEST_F(WebFormTest, TheLogFormPostsNothing) {
+  settings_[WebSettings::kLogFormActionUrl.key] = "https://" + Server().Address() + "/forms/log/formResponse";
+  settings_[WebSettings::kLogFormEntryLog.key] = "entry.2001";
+  WriteSettings();
+  auto* form = Tolvan::SendLogToGoogleForms::Get();
+  EXPECT_EQ(form->k_formActionURL, "https://" + Server().Address() + "/forms/log/formResponse");
+  EXPECT_EQ(form->k_formEntryLog, "entry.2001");
+  form->PostForm("a log line");
+  engine_.RunFrames(5);
+  EXPECT_EQ(Server().ReceivedCount(), 0u);
 }
 
 }  // namespace
