@@ -104,22 +104,29 @@ TEST(ApplicationState, ComingBackTheAppResumesBeforeItHasTheFocusAndBeforeTheFra
 TEST(ApplicationState, HandlersThatDestroyOrAddBehavioursAreSafe) {
   struct Case {
     const char* name;
-    // What the first behaviour's handler does to the second's object when the focus goes.
-    std::function<void(SceneObject* second, Log& log)> act;
+    // What the first behaviour's handler does when the focus goes, to its own object or the second's.
+    std::function<void(SceneObject* self, SceneObject* second, Log& log)> act;
     Log lost, regained;
   };
   const Case cases[] = {
       {"destroyed at once: not told",
-       [](SceneObject* o, Log&) { Object::DestroyImmediate(o); },
+       [](SceneObject*, SceneObject* o, Log&) { Object::DestroyImmediate(o); },
        {"a.FocusLost"},
        {"a.Focus"}},
-      {"switched off: not told", [](SceneObject* o, Log&) { o->SetActive(false); }, {"a.FocusLost"}, {"a.Focus"}},
+      {"the handler's own object destroyed at once: the others still told",
+       [](SceneObject* self, SceneObject*, Log&) { Object::DestroyImmediate(self); },
+       {"a.FocusLost", "b.FocusLost"},
+       {"b.Focus"}},
+      {"switched off: not told",
+       [](SceneObject*, SceneObject* o, Log&) { o->SetActive(false); },
+       {"a.FocusLost"},
+       {"a.Focus"}},
       {"destroyed at the end of the frame: still there to be told",
-       [](SceneObject* o, Log&) { Object::Destroy(o); },
+       [](SceneObject*, SceneObject* o, Log&) { Object::Destroy(o); },
        {"a.FocusLost", "b.FocusLost"},
        {"a.Focus"}},
       {"a behaviour added: told from the next change on",
-       [](SceneObject* o, Log& log) { AddRecorder(o, log, "new"); },
+       [](SceneObject*, SceneObject* o, Log& log) { AddRecorder(o, log, "new"); },
        {"a.FocusLost", "b.FocusLost"},
        {"a.Focus", "b.Focus", "new.Focus"}},
   };
@@ -130,8 +137,8 @@ TEST(ApplicationState, HandlersThatDestroyOrAddBehavioursAreSafe) {
     auto* a = AddRecorder(SceneObject::Create("A"), log, "a");
     auto* second = SceneObject::Create("B");
     AddRecorder(second, log, "b");
-    a->onFocus = [&c, &log, second = Ref<SceneObject>(second)](Recorder&) {
-      if (second && !Application::isFocused()) c.act(second.get(), log);
+    a->onFocus = [&c, &log, second = Ref<SceneObject>(second)](Recorder& self) {
+      if (second && !Application::isFocused()) c.act(self.sceneObject(), second.get(), log);
     };
     engine.Step();
     log.clear();
