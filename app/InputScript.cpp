@@ -262,9 +262,22 @@ std::optional<InputScript> InputScript::Load(const std::string& path, int screen
         if (auto* host = dynamic_cast<native::DesktopPluginHost*>(&native::NativePluginHost::Current()))
           host->AnswerRequests(name, grant);
       });
+    } else if (kind == "focus" || kind == "pause") {
+      const bool focus = kind == "focus";
+      if (!line.Arity(3, 3, focus ? "FRAME focus yes|no" : "FRAME pause yes|no")) return bad();
+      if (words[2] != "yes" && words[2] != "no") {
+        line.Fail(kind + " needs yes or no, not '" + words[2] + "'");
+        return bad();
+      }
+      source.At(frame, [focus, yes = words[2] == "yes"](engine::InputState&) {
+        if (focus)
+          engine::Application::ReportFocus(yes);
+        else
+          engine::Application::ReportPause(yes);
+      });
     } else {
       line.Fail("unknown kind '" + kind +
-                "' (tap, swipe, spin, touch, press, drag, tilt, shake, key, axis, permission)");
+                "' (tap, swipe, spin, touch, press, drag, tilt, shake, key, axis, permission, focus, pause)");
       return bad();
     }
   }

@@ -25,6 +25,9 @@ namespace blorins {
 //   shake                       a shake: a few frames of jolts
 //   key CODE down|up            a key or pad button by the engine's key code
 //   axis NAME VALUE             a named input axis
+//   permission NAME yes|no      the player's answer to the permission's dialog, open or to come
+//   focus yes|no                the app regains or loses the focus (told from the next frame on)
+//   pause yes|no                the app is paused (sent to the background) or resumed
 class InputScript {
  public:
   struct Tap {

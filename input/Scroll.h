@@ -51,14 +51,13 @@ class Scroll : public engine::Behaviour {
   void UpdateScroll();
   engine::Vector2 GetDeceleration() const { return _pressed ? _decelerationPressed : _decelerationReleased; }
   bool GetInputShouldScroll() const;
-  // The application's focus and pause notifications.
-  void OnApplicationFocus(bool focused) { applicationFocused = focused; }
-  void OnApplicationPause(bool paused) { applicationPaused = paused; }
 
  protected:
   void Start() override;
   void OnEnable() override;
   void FixedUpdate() override;
+  void OnApplicationFocus(bool focused) override { applicationFocused = focused; }
+  void OnApplicationPause(bool paused) override { applicationPaused = paused; }
 
  private:
   void OnSwipe(engine::GestureRecognizer& recognizer);

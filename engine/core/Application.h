@@ -12,6 +12,16 @@ class Application {
   static const std::string& persistentDataPath();
   static void SetPersistentDataPath(std::string path);
   static bool isShuttingDown();
+
+  // The platform's reports: the application lost or regained the focus (a system dialog or
+  // another app in front of it), or was paused or resumed (sent to the background and back).
+  // Behaviours are told at the start of a frame; each change takes a frame of its own, so a focus
+  // lost and regained at once is seen lost for one frame. A report that changes nothing is dropped.
+  static void ReportFocus(bool hasFocus);
+  static void ReportPause(bool paused);
+  // What the behaviours were last told.
+  static bool isFocused();
+  static bool isPaused();
 };
 
 enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, AutoRotation = 5 };

@@ -37,6 +37,10 @@ class Behaviour : public Component {
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void FixedUpdate() {}
+  // The platform's focus and pause changes (see Application::ReportFocus), told at the start of a
+  // frame to every active and enabled behaviour in the order of the per-frame updates.
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
 
   void EngineEnabled() override;
   void EngineDisabled() override;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
@@ -120,20 +121,65 @@ void Engine::RunPendingStarts() {
   }
 }
 
-void Engine::RunBehaviours(int pass) {
+// The update list in its order; behaviours that leave it during the pass are skipped, those that
+// join it wait for the next pass.
+template <class Call>
+void Engine::ForEachUpdating(bool startedOnly, Call call) {
   ++iterating_;
   size_t n = updates_.size();
   for (size_t i = 0; i < n && i < updates_.size(); ++i) {
     Behaviour* b = updates_[i];
-    if (!b || !b->started_) continue;
-    switch (pass) {
-      case 0: b->FixedUpdate(); break;
-      case 1: b->Update(); break;
-      default: b->LateUpdate(); break;
-    }
+    if (!b || (startedOnly && !b->started_)) continue;
+    call(*b);
   }
   --iterating_;
   if (iterating_ == 0) CompactUpdates();
+}
+
+void Engine::RunBehaviours(int pass) {
+  ForEachUpdating(true, [pass](Behaviour& b) {
+    switch (pass) {
+      case 0: b.FixedUpdate(); break;
+      case 1: b.Update(); break;
+      default: b.LateUpdate(); break;
+    }
+  });
+}
+
+// --- the platform's focus and pause ---
+
+void Engine::ReportApplicationState(bool pause, bool value) { (pause ? pauseReports_ : focusReports_).push_back(value); }
+
+void Engine::TellApplicationState() {
+  // The oldest report of each kind that changes something; reports that change nothing go.
+  auto next = [](std::deque<bool>& reports, bool now) -> std::optional<bool> {
+    while (!reports.empty()) {
+      const bool value = reports.front();
+      reports.pop_front();
+      if (value != now) return value;
+    }
+    return std::nullopt;
+  };
+  const std::optional<bool> focus = next(focusReports_, focused_);
+  const std::optional<bool> pause = next(pauseReports_, paused_);
+  auto tellFocus = [&] {
+    if (!focus) return;
+    focused_ = *focus;
+    ForEachUpdating(false, [v = *focus](Behaviour& b) { b.OnApplicationFocus(v); });
+  };
+  auto tellPause = [&] {
+    if (!pause) return;
+    paused_ = *pause;
+    ForEachUpdating(false, [v = *pause](Behaviour& b) { b.OnApplicationPause(v); });
+  };
+  // Going away the focus goes first; coming back the app resumes before it has the focus again.
+  if (pause && !*pause) {
+    tellPause();
+    tellFocus();
+  } else {
+    tellFocus();
+    tellPause();
+  }
 }
 
 // --- frame loop ---
@@ -152,6 +198,7 @@ void Engine::Step() {
   float capped = std::min(frame, t.maximumDeltaTime);
   t.deltaTime = capped * t.timeScale;
   t.time += double(t.deltaTime);
+  TellApplicationState();
 
   // Fixed steps catch up with the scaled time.
   double fixed = double(t.fixedDeltaTime);

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -89,6 +90,11 @@ class Engine {
   // of objects with tracked components at or below them: the physics world looks at those alone.
   void QueueTrackedMove(Transform* t);
   void TakeTrackedMoves(std::vector<Ref<Transform>>& out);
+  // The platform's focus (pause false) or pause (pause true) reports, told to the behaviours at the
+  // start of the coming frames.
+  void ReportApplicationState(bool pause, bool value);
+  bool applicationFocused() const { return focused_; }
+  bool applicationPaused() const { return paused_; }
 
   bool quitRequested = false;
   bool shuttingDown = false;
@@ -132,6 +138,9 @@ class Engine {
 
   void RunPendingStarts();
   void RunBehaviours(int pass);
+  template <class Call>
+  void ForEachUpdating(bool startedOnly, Call call);
+  void TellApplicationState();
   void CompactUpdates();
   void RunRoutines(WaitKind phase);
   bool ReadyToResume(const RoutineState& s, WaitKind phase) const;
@@ -149,6 +158,9 @@ class Engine {
   int updateHoles_ = 0;
   int iterating_ = 0;
   std::vector<Ref<Behaviour>> startQueue_;
+  bool focused_ = true;
+  bool paused_ = false;
+  std::deque<bool> focusReports_, pauseReports_;
   struct PendingDestroy {
     Ref<Object> target;
     double at;

@@ -40,6 +40,10 @@ bool Application::isQuitting() { return Engine::Current().quitRequested; }
 bool Application::isShuttingDown() { return Engine::Current().shuttingDown; }
 const std::string& Application::persistentDataPath() { return Engine::Current().persistentDataPath; }
 void Application::SetPersistentDataPath(std::string path) { Engine::Current().persistentDataPath = std::move(path); }
+void Application::ReportFocus(bool hasFocus) { Engine::Current().ReportApplicationState(false, hasFocus); }
+void Application::ReportPause(bool paused) { Engine::Current().ReportApplicationState(true, paused); }
+bool Application::isFocused() { return Engine::Current().applicationFocused(); }
+bool Application::isPaused() { return Engine::Current().applicationPaused(); }
 
 int Screen::sleepTimeout() { return T().sleepTimeout; }
 void Screen::SetSleepTimeout(int value) { T().sleepTimeout = value; }

@@ -14,9 +14,6 @@ class DownloadObbExample : public engine::Behaviour {
 
   static void Reflect(engine::Reflector& r);
 
-  // The app regained or lost focus; a pending storage permission is asked about again.
-  void OnApplicationFocus(bool focused);
-
   std::string _sceneToLoad;
   bool _checkPatchOBB = false;
   bool callFetch = false;
@@ -27,6 +24,8 @@ class DownloadObbExample : public engine::Behaviour {
  protected:
   void OnEnable() override;
   void Update() override;
+  // Back from the permission dialog, a pending storage permission is asked about again.
+  void OnApplicationFocus(bool focused) override;
 
  private:
   engine::Routine Checking();

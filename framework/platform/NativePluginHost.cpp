@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+
 namespace Tolvan::Platform::Android::NativeFeatures {
 
 namespace {
@@ -39,16 +42,34 @@ bool DesktopPluginHost::HasUserAuthorizedPermission(const std::string& permissio
 
 void DesktopPluginHost::RequestUserPermission(const std::string& permission) {
   calls.push_back("request " + permission);
-  if (grantOnRequest_.count(permission)) granted_.insert(permission);
+  // A granted permission is answered without a dialog.
+  if (granted_.count(permission)) return;
+  ReportFocus(false);
+  if (grantOnRequest_.count(permission)) {
+    granted_.insert(permission);
+  } else if (!refuseOnRequest_.count(permission)) {
+    waiting_.insert(permission);
+    return;
+  }
+  if (waiting_.empty()) ReportFocus(true);
 }
 
 void DesktopPluginHost::AnswerRequests(const std::string& permission, bool grant) {
   if (grant) {
     grantOnRequest_.insert(permission);
+    refuseOnRequest_.erase(permission);
   } else {
+    refuseOnRequest_.insert(permission);
     grantOnRequest_.erase(permission);
     granted_.erase(permission);
   }
+  if (!waiting_.erase(permission)) return;
+  if (grant) granted_.insert(permission);
+  if (waiting_.empty()) ReportFocus(true);
+}
+
+void DesktopPluginHost::ReportFocus(bool hasFocus) {
+  if (engine::Engine::HasCurrent()) engine::Application::ReportFocus(hasFocus);
 }
 
 void DesktopPluginHost::VibratePattern(const std::vector<std::int64_t>& pattern, int repeat) {

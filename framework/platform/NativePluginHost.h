@@ -25,7 +25,9 @@ class INativePluginHost {
 };
 
 // Off the phone: no plug-in class opens, and every call is recorded. No permission is granted
-// unless a script has the player say yes to its request.
+// unless a script has the player say yes to its request. A request of a permission not granted
+// opens the system's dialog, which takes the focus from the app until the player has answered:
+// at once with an answer given before, else when the answer comes.
 class DesktopPluginHost : public INativePluginHost {
  public:
   void OpenClass(const std::string& className) override;
@@ -36,15 +38,23 @@ class DesktopPluginHost : public INativePluginHost {
   void RequestUserPermission(const std::string& permission) override;
   void VibratePattern(const std::vector<std::int64_t>& pattern, int repeat) override;
 
-  // The player's answer to later requests of the permission; a refusal also takes back a grant.
+  // The player's answer to the permission's open dialog and to its later requests; a refusal also
+  // takes back a grant.
   void AnswerRequests(const std::string& permission, bool grant);
+  // The permissions whose dialog waits for the player.
+  const std::set<std::string>& openDialogs() const { return waiting_; }
 
   // "Class.method(args)" per call, in order.
   std::vector<std::string> calls;
 
  private:
+  // Off the phone the host tells the engine what the phone's system would.
+  static void ReportFocus(bool hasFocus);
+
   std::set<std::string> grantOnRequest_;
+  std::set<std::string> refuseOnRequest_;
   std::set<std::string> granted_;
+  std::set<std::string> waiting_;
 };
 
 // The host the bridge talks to: the desktop stand-in unless the phone's host was installed.

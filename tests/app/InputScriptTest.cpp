@@ -98,6 +98,8 @@ TEST_F(InputScriptTest, BadLinesStopTheRunWithTheirLineNumber) {
       {"5 spin 0 inf 3\n", "play", "DELTA must be a finite number, not 'inf'", 1},
       {"5 spin 0 2 0\n", "play", "FRAMES must be a whole number from 1", 1},
       {"5 spin 0 2 3\n", "run", "spin needs a level: it is for play", 1},
+      {"5 focus\n", "run", "expected FRAME focus yes|no", 1},
+      {"5 pause maybe\n", "run", "pause needs yes or no, not 'maybe'", 1},
   };
   for (const Case& c : cases) {
     const std::string path = Write(c.script);
@@ -169,4 +171,20 @@ TEST_F(InputScriptTest, PressesAndDragsFindTheirElementsByScenePath) {
   EXPECT_TRUE(log.Contains("input script: no UI element at 'Canvas/Nothing'; the press is skipped."));
   // 100 pixels right of the middle of a 400-pixel slider from 0 to 10, in whole numbers.
   EXPECT_EQ(slider->value(), 8.0f);
+}
+
+// The app's focus and pause as the lines report them, told to the game from the next frame on.
+TEST_F(InputScriptTest, FocusAndPauseLinesReachTheGameInTheFrameAfterTheirs) {
+  const std::string path = Write("3 focus no\n5 pause yes\n7 pause no\n7 focus yes\n");
+  std::string error;
+  auto script = InputScript::Load(path, 1280, 720, false, error);
+  ASSERT_TRUE(script) << error;
+  engine::Engine engine;
+  script->Install(engine, 0);
+  std::string seen;
+  for (int frame = 1; frame <= 9; ++frame) {
+    engine.Step();
+    seen += std::string(engine::Application::isFocused() ? "F" : "-") + (engine::Application::isPaused() ? "P" : "-") + " ";
+  }
+  EXPECT_EQ(seen, "F- F- F- -- -- -P -P F- F- ");
 }

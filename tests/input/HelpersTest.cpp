@@ -62,6 +62,18 @@ class HelperTest : public testing::Test {
   static ScriptedInput::Action Rest() {
     return [](InputState&) {};
   }
+  // A scroll over a screen-sized area of a screen canvas.
+  static Tolvan::Scroll* ScrollArea() {
+    auto* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    auto* area = SceneObject::Create("Area", canvas->transform());
+    area->AddComponent<RectTransform>()->SetSizeDelta({1280, 720});
+    auto* contains = area->AddComponent<RectContains>();
+    auto* scroll = area->AddComponent<Tolvan::Scroll>();
+    scroll->_rectContains = contains;
+    return scroll;
+  }
   Engine engine;
   std::shared_ptr<ScriptedInput> script;
 };
@@ -151,14 +163,7 @@ TEST_F(HelperTest, ShakeDetectorComparesWithItsRunningMean) {
 }
 
 TEST_F(HelperTest, ScrollFollowsADragAndATapIsNoScroll) {
-  auto* canvas = SceneObject::Create("Canvas");
-  canvas->AddComponent<RectTransform>();
-  canvas->AddComponent<Canvas>();
-  auto* area = SceneObject::Create("Area", canvas->transform());
-  area->AddComponent<RectTransform>()->SetSizeDelta({1280, 720});
-  auto* contains = area->AddComponent<RectContains>();
-  auto* scroll = area->AddComponent<Tolvan::Scroll>();
-  scroll->_rectContains = contains;
+  auto* scroll = ScrollArea();
   std::vector<bool> scrolling;
   int raised = 0;
   scroll->onCameraScrolledDelegate.Add(static_cast<const void*>(&raised), [&] { ++raised; });
@@ -185,14 +190,56 @@ TEST_F(HelperTest, ScrollFollowsADragAndATapIsNoScroll) {
   EXPECT_LT(scroll->_scrollForce.x, before);
 }
 
+TEST_F(HelperTest, AScrollStopsWhileTheAppHasNoFocusOrIsPaused) {
+  struct Case {
+    const char* name;
+    void (*away)();
+    void (*back)();
+  };
+  const Case cases[] = {
+      {"focus lost", [] { Application::ReportFocus(false); }, [] { Application::ReportFocus(true); }},
+      {"paused", [] { Application::ReportPause(true); }, [] { Application::ReportPause(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* scroll = ScrollArea();
+    auto step = [&] {
+      engine.Step();
+      scroll->UpdateScroll();
+    };
+    // A finger that keeps dragging to the right all along.
+    std::vector<ScriptedInput::Action> drag{Down({300, 300})};
+    for (int i = 1; i <= 9; ++i) drag.push_back(Move({300.0f + 40.0f * float(i), 300}));
+    drag.push_back(Up({660, 300}));
+    Frames(std::move(drag));
+    for (int i = 0; i < 4; ++i) step();
+    ASSERT_TRUE(scroll->_pressed);
+    ASSERT_TRUE(scroll->_scrolling);
+    const float moving = scroll->_scrollForce.x;
+    ASSERT_GT(moving, 0.0f);
+    // Told at the start of the next frame: the press is cleared then, the scrolling a frame later,
+    // and the velocity dies away although the finger still moves.
+    c.away();
+    step();
+    EXPECT_FALSE(scroll->_pressed);
+    EXPECT_LT(scroll->_scrollForce.x, moving);
+    const float fading = scroll->_scrollForce.x;
+    step();
+    EXPECT_FALSE(scroll->_scrolling);
+    EXPECT_LT(scroll->_scrollForce.x, fading);
+    // Back: the finger's press counts again and starts a new scroll from rest.
+    c.back();
+    step();
+    EXPECT_TRUE(scroll->_pressed);
+    EXPECT_GT(scroll->_scrollForce.x, 0.0f);
+    EXPECT_LT(scroll->_scrollForce.x, moving);
+    for (int i = 0; i < 4; ++i) step();
+    Object::DestroyImmediate(scroll->transform()->parent()->sceneObject());
+  }
+}
+
 TEST_F(HelperTest, ALockedScrollKeepsTheLastSwipesAxis) {
-  auto* canvas = SceneObject::Create("Canvas");
-  canvas->AddComponent<RectTransform>();
-  canvas->AddComponent<Canvas>();
-  auto* area = SceneObject::Create("Area", canvas->transform());
-  area->AddComponent<RectTransform>()->SetSizeDelta({1280, 720});
-  auto* scroll = area->AddComponent<Tolvan::Scroll>();
-  scroll->_rectContains = area->AddComponent<RectContains>();
+  auto* scroll = ScrollArea();
   scroll->_lockOneAxis = true;
   struct Case {
     float degrees;

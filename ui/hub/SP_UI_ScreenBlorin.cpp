@@ -81,11 +81,7 @@ void SP_UI_ScreenBlorin::AR() {
   if (CameraPermissions::Refresh()) {
     bCheckPermissionsOptions = false;
   } else if (CameraPermissions::AskedBefore()) {
-    if (CameraPermissions::OpenSettings()) {
-      bCheckPermissionsOptions = true;
-      // Off the phone the device settings answer at once: the focus comes straight back.
-      OnApplicationFocus(true);
-    }
+    if (CameraPermissions::OpenSettings()) bCheckPermissionsOptions = true;
   } else {
     CameraPermissions::RequestFirstTime();
     bCheckPermissionsOptions = false;

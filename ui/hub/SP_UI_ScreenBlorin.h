@@ -31,8 +31,6 @@ class SP_UI_ScreenBlorin : public Tolvan::UI::UI_ScreenBase {
   void OnPrevBlorinArrowPressed();
   void ChangeBlorin(int idxInc);
   void AR();
-  // The player is back from the device settings.
-  void OnApplicationFocus(bool hasFocus);
   bool CanClickOnBlorin() const;
   BlorinHub* FocusedBlorin() const;
   bool checkingPermissionsOptions() const { return bCheckPermissionsOptions; }
@@ -40,6 +38,8 @@ class SP_UI_ScreenBlorin : public Tolvan::UI::UI_ScreenBase {
  protected:
   void Awake() override;
   void Update() override;
+  // Back from the device settings, the permission is looked at again at the end of the frame.
+  void OnApplicationFocus(bool hasFocus) override;
 
  private:
   engine::Ref<engine::Animator> arrowsAnimator;

@@ -287,8 +287,6 @@ void SP_UI_ScreenPhoto::OpenPhotoOptions() {
     CameraPermissions::RequestFirstTime();
   else
     CameraPermissions::OpenSettings();
-  // Off the phone the request and the settings answer at once: the focus comes straight back.
-  OnApplicationFocus(true);
 }
 
 void SP_UI_ScreenPhoto::OnApplicationFocus(bool hasFocus) {

@@ -40,8 +40,6 @@ class SP_UI_ScreenPhoto : public Tolvan::UI::UI_ScreenBase {
   void ReturnToTakeSelfie();
   void Back();
   void OpenPhotoOptions();
-  // The player is back from the system's permission request or the device settings.
-  void OnApplicationFocus(bool hasFocus);
 
   engine::Texture2D* photo() const { return virtualPhoto.get(); }
   bool started() const { return bStarted; }
@@ -56,6 +54,9 @@ class SP_UI_ScreenPhoto : public Tolvan::UI::UI_ScreenBase {
   void OnDisable() override;
   void OnDestroy() override;
   void Update() override;
+  // Back from the system's permission request or the device settings, the screen takes the
+  // answer at the end of the frame.
+  void OnApplicationFocus(bool hasFocus) override;
 
  private:
   void CheckOrientation();

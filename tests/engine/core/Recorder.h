@@ -10,7 +10,7 @@ class Recorder : public engine::Behaviour {
   ENGINE_TYPE(Recorder, engine::Behaviour)
   std::vector<std::string>* log = nullptr;
   std::string label;
-  std::function<void(Recorder&)> onAwake, onEnable, onDisable, onStart, onUpdate, onDestroy;
+  std::function<void(Recorder&)> onAwake, onEnable, onDisable, onStart, onUpdate, onDestroy, onFocus;
 
   void Put(const std::string& step) {
     if (log) log->push_back(label + "." + step);
@@ -39,6 +39,11 @@ class Recorder : public engine::Behaviour {
   }
   void FixedUpdate() override { Put("FixedUpdate"); }
   void LateUpdate() override { Put("LateUpdate"); }
+  void OnApplicationFocus(bool hasFocus) override {
+    Put(hasFocus ? "Focus" : "FocusLost");
+    if (onFocus) onFocus(*this);
+  }
+  void OnApplicationPause(bool paused) override { Put(paused ? "Pause" : "Resume"); }
   void OnDestroy() override {
     Put("OnDestroy");
     if (onDestroy) onDestroy(*this);

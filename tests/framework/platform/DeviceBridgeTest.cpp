@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +19,11 @@
 
 using namespace engine;
 namespace android = Tolvan::Platform::Android::NativeFeatures;
+
+namespace {
+constexpr const char* kStorage = "android.permission.WRITE_EXTERNAL_STORAGE";
+constexpr const char* kCamera = "android.permission.CAMERA";
+}  // namespace
 using Tolvan::Platform::AndroidiOS::NativeFeatures::AndroidiOSPermissions;
 
 namespace {
@@ -159,14 +166,90 @@ TEST_F(StartSceneTest, OnThePhoneMissingFilesAreFetchedOnceStoragePermissionIsGr
     }
     EXPECT_EQ(Active(), "Start");
     EXPECT_TRUE(loader->bPermissionRequested);
+    // The system's dialog waits for the player, and the loader with it.
     engine.RunFrames(2);
     EXPECT_EQ(Active(), "Start");
+    EXPECT_FALSE(Application::isFocused());
+    EXPECT_EQ(host->openDialogs(), std::set<std::string>{kStorage});
+    EXPECT_EQ(std::count(host->calls.begin(), host->calls.end(), std::string("request ") + kStorage), 1);
+    // Granted: back in the app, the permission is looked at again and the fetch begins.
     host->granted = true;
-    loader->OnApplicationFocus(true);
+    host->AnswerRequests(kStorage, true);
+    engine.Step();
+    EXPECT_TRUE(Application::isFocused());
     EXPECT_TRUE(loader->bMustDownloadOBB);
+    EXPECT_TRUE(loader->callFetch);
     engine.RunFrames(3);
     EXPECT_EQ(Active(), "Hub");
     EXPECT_EQ(std::count(downloader->calls.begin(), downloader->calls.end(), "FetchOBB"), 1);
+  }
+}
+
+TEST_F(StartSceneTest, ARefusedStoragePermissionIsAskedForAgainEachTimeTheAppRegainsFocus) {
+  auto host = std::make_shared<PhoneHost>();
+  android::NativePluginHost::Install(host);
+  host->AnswerRequests(kStorage, false);
+  auto downloader = std::make_shared<PhoneDownloader>();
+  ExpansionFileDownloader::Install(downloader);
+  DownloadObbExample* loader = AddLoader(false);
+  auto requests = [&] { return std::count(host->calls.begin(), host->calls.end(), std::string("request ") + kStorage); };
+  engine.RunFrames(2);
+  ASSERT_EQ(requests(), 1);
+  // Each refusal closes the dialog: the focus is lost for a frame, and back in the app it asks again.
+  std::vector<bool> focus;
+  std::vector<long> asked;
+  for (int i = 0; i < 6; ++i) {
+    engine.Step();
+    focus.push_back(Application::isFocused());
+    asked.push_back(long(requests()));
+  }
+  EXPECT_EQ(focus, (std::vector<bool>{false, true, false, true, false, true}));
+  EXPECT_EQ(asked, (std::vector<long>{1, 2, 2, 3, 3, 4}));
+  EXPECT_EQ(Active(), "Start");
+  EXPECT_FALSE(loader->callFetch);
+  // The player says yes at last.
+  host->granted = true;
+  host->AnswerRequests(kStorage, true);
+  engine.RunFrames(6);
+  EXPECT_EQ(Active(), "Hub");
+  EXPECT_EQ(std::count(downloader->calls.begin(), downloader->calls.end(), "FetchOBB"), 1);
+}
+
+TEST_F(StartSceneTest, TheDesktopsPermissionDialogTakesTheFocusUntilThePlayerAnswers) {
+  struct Case {
+    const char* name;
+    std::optional<bool> answerBefore;  // the answer given before the request, if any
+    bool grantedBefore;
+    std::vector<bool> focus;  // after each of the four frames that follow the request
+    bool granted;
+  };
+  const Case cases[] = {
+      {"yes said before: answered at once", true, false, {false, true, true, true}, true},
+      {"no said before: refused at once", false, false, {false, true, true, true}, false},
+      {"no answer yet: the dialog waits", std::nullopt, false, {false, false, false, false}, false},
+      {"granted already: no dialog", true, true, {true, true, true, true}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto host = std::make_shared<android::DesktopPluginHost>();
+    android::NativePluginHost::Install(host);
+    if (c.answerBefore) host->AnswerRequests(kCamera, *c.answerBefore);
+    if (c.grantedBefore) host->RequestUserPermission(kCamera);
+    engine.RunFrames(3);
+    host->RequestUserPermission(kCamera);
+    std::vector<bool> focus;
+    for (int i = 0; i < 4; ++i) {
+      engine.Step();
+      focus.push_back(Application::isFocused());
+    }
+    EXPECT_EQ(focus, c.focus);
+    EXPECT_EQ(host->HasUserAuthorizedPermission(kCamera), c.granted);
+    // The answer that comes later closes an open dialog and gives the focus back.
+    host->AnswerRequests(kCamera, true);
+    engine.RunFrames(2);
+    EXPECT_TRUE(Application::isFocused());
+    EXPECT_TRUE(host->openDialogs().empty());
+    EXPECT_EQ(host->HasUserAuthorizedPermission(kCamera), c.granted || !c.answerBefore);
   }
 }
 

@@ -25,10 +25,15 @@ namespace hubtest {
 namespace native = Tolvan::Platform::Android::NativeFeatures;
 
 // The phone's side as a test scripts it: the plug-in opens, the camera permission is granted or
-// not, and the device settings can be opened or not.
+// not, and the device settings can be opened or not. The system's permission dialog is the
+// desktop stand-in's; the device settings take the app's focus until the test gives it back.
 class PermissionHost : public native::DesktopPluginHost {
  public:
   void OpenClass(const std::string& className) override { calls.push_back("open " + className); }
+  void CallStatic(const std::string& className, const std::string& method, const std::vector<std::int64_t>& args) override {
+    native::DesktopPluginHost::CallStatic(className, method, args);
+    if (method == "OpenDeviceSettings") engine::Application::ReportFocus(false);
+  }
   bool CallStaticBool(const std::string& className, const std::string& method) override {
     native::DesktopPluginHost::CallStaticBool(className, method);
     return settingsOpen;
@@ -39,12 +44,12 @@ class PermissionHost : public native::DesktopPluginHost {
     return method == "GetFrontFacingCameraOrientation" ? cameraOrientation : naturalOrientation;
   }
   bool HasUserAuthorizedPermission(const std::string& permission) override {
-    calls.push_back("has " + permission);
-    return granted;
+    const bool answered = native::DesktopPluginHost::HasUserAuthorizedPermission(permission);
+    return granted || answered;
   }
   void RequestUserPermission(const std::string& permission) override {
-    calls.push_back("request " + permission);
-    if (grantOnRequest) granted = true;
+    if (grantOnRequest) AnswerRequests(permission, true);
+    native::DesktopPluginHost::RequestUserPermission(permission);
   }
   int Count(const std::string& call) const { return int(std::count(calls.begin(), calls.end(), call)); }
 

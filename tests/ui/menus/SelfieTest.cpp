@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -12,12 +13,15 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
 #include "ui/hub/CameraPermissions.h"
+#include "ui/hub/SP_UI_ScreenBlorin.h"
 #include "ui/hub/SP_UI_ScreenPhoto.h"
+#include "framework/platform/AndroidiOSPermissions.h"
 
 namespace hubtest {
 namespace {
 
 using Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI::CameraPermissions;
+using Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI::SP_UI_ScreenBlorin;
 using Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI::SP_UI_ScreenPhoto;
 
 constexpr const char* kCamera = "android.permission.CAMERA";
@@ -142,10 +146,15 @@ TEST_F(SelfieTest, AShareThatDidNotHappenIsNeitherCountedNorClaimed) {
 TEST_F(SelfieTest, ARefusedPermissionKeepsThePermissionPanel) {
   OpenHub();
   Press("Hub/Hub/Blorin");
-  // The first press of the camera button asks once and remembers it, whatever the answer.
+  // The first press of the camera button asks once and remembers it, whatever the answer; the
+  // system's dialog has the focus until the player refuses.
   Press("Hub/Blorin/Camera");
   EXPECT_EQ(host_->Count(std::string("request ") + kCamera), 1);
   EXPECT_EQ(Preferences().GetInt(CameraPermissions::kFirstOpenPreference), 1);
+  EXPECT_FALSE(engine::Application::isFocused());
+  host_->AnswerRequests(kCamera, false);
+  engine_.RunFrames(2);
+  EXPECT_TRUE(engine::Application::isFocused());
   ASSERT_EQ(ActiveScreenName(), "Photo");
   EXPECT_EQ(ShownPanel(), 2);
   EXPECT_FALSE(Photo()->cameraRunning());
@@ -159,19 +168,30 @@ TEST_F(SelfieTest, ARefusedPermissionKeepsThePermissionPanel) {
     EXPECT_FALSE(Photo()->cameraRunning());
     EXPECT_EQ(ShownPanel(), 2);
   }
-  // Asked before: the permission button opens the device settings, and without them nothing.
+  // Asked before: the permission button opens the device settings; without them nothing opens
+  // and the app keeps its focus.
   engine::LogCapture log;
   Press("Hub/Photo/Panels/Permission/Allow", 20);
   EXPECT_EQ(host_->Count(std::string("request ") + kCamera), 1);
-  EXPECT_TRUE(log.Contains("the camera permission is refused"));
+  EXPECT_EQ(host_->Count("SinglePlayerUtils.OpenDeviceSettings()"), 0);
+  EXPECT_TRUE(engine::Application::isFocused());
   EXPECT_EQ(ShownPanel(), 2);
+  // Back from the device settings without the permission: the panel stays.
   host_->settingsOpen = true;
   Press("Hub/Photo/Panels/Permission/Allow", 20);
   EXPECT_EQ(host_->Count("SinglePlayerUtils.OpenDeviceSettings()"), 1);
+  EXPECT_FALSE(engine::Application::isFocused());
+  EXPECT_FALSE(log.Contains("the camera permission is refused"));
+  engine::Application::ReportFocus(true);
+  engine_.RunFrames(20);
+  EXPECT_TRUE(log.Contains("the camera permission is refused"));
   EXPECT_EQ(ShownPanel(), 2);
   // Granted in the device settings: back on the screen, the live picture starts.
-  host_->granted = true;
   Press("Hub/Photo/Panels/Permission/Allow", 20);
+  host_->granted = true;
+  EXPECT_EQ(ShownPanel(), 2);
+  engine::Application::ReportFocus(true);
+  engine_.RunFrames(20);
   EXPECT_EQ(ShownPanel(), 0);
   EXPECT_TRUE(Photo()->cameraRunning());
   // A stale press of the photo panel's share with no photo held shares nothing.
@@ -179,6 +199,121 @@ TEST_F(SelfieTest, ARefusedPermissionKeepsThePermissionPanel) {
   Press("Hub/Photo/Panels/Photo/Share", 4);
   EXPECT_TRUE(log2.Contains("no photo held: nothing shared"));
   EXPECT_TRUE(engine::ShareSheet::requests().empty());
+}
+
+// Looks at the screens in the after-frame step, before the routines at the end of the frame.
+class LateProbe : public engine::Behaviour {
+  ENGINE_TYPE(LateProbe, engine::Behaviour)
+
+ public:
+  std::function<void()> look;
+
+ protected:
+  void LateUpdate() override {
+    if (look) look();
+  }
+};
+
+// Back from the system or the device settings with the permission granted, each screen takes the
+// answer at the end of the frame in which the app has its focus again, not before.
+TEST_F(SelfieTest, ThePermissionIsTakenAtTheEndOfTheFrameOfTheRegainedFocus) {
+  struct Case {
+    const char* name;
+    bool askedBefore;  // the device settings open, else the system's dialog
+    std::vector<std::string> late;  // focus and camera in the after-frame step of three frames
+    std::vector<std::string> end;   // the camera after each of them
+  };
+  const Case cases[] = {
+      {"the system's dialog, answered at once", false, {"away off", "focus off", "focus on"}, {"off", "on", "on"}},
+      {"the device settings, left for a while", true, {"focus off", "focus on", "focus on"}, {"on", "on", "on"}},
+  };
+  auto camera = [] { return std::string(Photo()->cameraRunning() ? "on" : "off"); };
+  OpenHub();
+  Press("Hub/Hub/Blorin");
+  // The first ask is refused: the selfie screen shows its permission panel.
+  host_->AnswerRequests(kCamera, false);
+  Press("Hub/Blorin/Camera");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(ActiveScreenName(), "Photo");
+    ASSERT_EQ(ShownPanel(), 2);
+    auto preferences = Preferences();
+    preferences.SetInt(CameraPermissions::kFirstOpenPreference, c.askedBefore ? 1 : 0);
+    preferences.Save();
+    host_->settingsOpen = c.askedBefore;
+    host_->calls.clear();
+    if (c.askedBefore) {
+      Photo()->OpenPhotoOptions();
+      EXPECT_EQ(host_->Count("SinglePlayerUtils.OpenDeviceSettings()"), 1);
+      engine_.RunFrames(5);
+      host_->granted = true;
+      engine::Application::ReportFocus(true);
+    } else {
+      host_->AnswerRequests(kCamera, true);
+      Photo()->OpenPhotoOptions();
+      EXPECT_EQ(host_->Count(std::string("request ") + kCamera), 1);
+    }
+    std::vector<std::string> late, end;
+    auto* probe = engine::SceneObject::Create("Probe")->AddComponent<LateProbe>();
+    probe->look = [&] {
+      late.push_back(std::string(engine::Application::isFocused() ? "focus " : "away ") + camera());
+    };
+    for (int i = 0; i < 3; ++i) {
+      engine_.Step();
+      end.push_back(camera());
+    }
+    EXPECT_EQ(late, c.late);
+    EXPECT_EQ(end, c.end);
+    // The live panel shows once the panels have switched.
+    engine_.RunFrames(20);
+    EXPECT_EQ(ShownPanel(), 0);
+    engine::Object::DestroyImmediate(probe->sceneObject());
+    // Back on the permission panel for the next case.
+    host_->granted = false;
+    host_->AnswerRequests(kCamera, false);
+    host_->settingsOpen = false;
+    Press("Hub/Photo/Back");
+    Press("Hub/Blorin/Camera");
+  }
+}
+
+// The hub's camera button sends the player to the device settings; back in the app, the cached
+// permission is refreshed at the end of that frame and the flag cleared.
+TEST_F(SelfieTest, TheCreatureScreenRefreshesThePermissionAtTheEndOfTheFrameOfTheRegainedFocus) {
+  OpenHub();
+  auto preferences = Preferences();
+  preferences.SetInt(CameraPermissions::kFirstOpenPreference, 1);
+  preferences.Save();
+  host_->settingsOpen = true;
+  // A creature screen that opens no screen after the button, so that it stays on while the
+  // player is away.
+  auto* screen = engine::SceneObject::Create("Creature screen")->AddComponent<SP_UI_ScreenBlorin>();
+  engine_.Step();
+  screen->AR();
+  EXPECT_TRUE(screen->checkingPermissionsOptions());
+  EXPECT_EQ(host_->Count("SinglePlayerUtils.OpenDeviceSettings()"), 1);
+  engine_.RunFrames(4);
+  EXPECT_FALSE(engine::Application::isFocused());
+  EXPECT_TRUE(screen->checkingPermissionsOptions());
+  const std::string has = std::string("has ") + kCamera;
+  const int asked = host_->Count(has);
+  host_->granted = true;
+  std::vector<std::string> seen;
+  auto* probe = engine::SceneObject::Create("Probe")->AddComponent<LateProbe>();
+  probe->look = [&] {
+    seen.push_back(std::to_string(screen->checkingPermissionsOptions()) + " " + std::to_string(host_->Count(has) - asked));
+  };
+  engine::Application::ReportFocus(true);
+  engine_.Step();
+  EXPECT_EQ(seen, std::vector<std::string>{"1 0"});
+  EXPECT_FALSE(screen->checkingPermissionsOptions());
+  EXPECT_EQ(host_->Count(has), asked + 1);
+  EXPECT_TRUE(Tolvan::Platform::AndroidiOS::NativeFeatures::AndroidiOSPermissions::bCameraPermission);
+  // Losing and regaining the focus again asks nothing more.
+  engine::Application::ReportFocus(false);
+  engine::Application::ReportFocus(true);
+  engine_.RunFrames(3);
+  EXPECT_EQ(host_->Count(has), asked + 1);
 }
 
 TEST_F(SelfieTest, TheFirstPressOfTheCameraButtonAsksTheSystemAndAGrantStartsTheLivePicture) {
