@@ -24,8 +24,8 @@ std::vector<std::uint8_t> Bytes(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The input script kept in content/input: from the boot through the world select into the hub,
-// a hat unlocked and fitted, a selfie taken and shared, and back to the world select.
+// The input script kept in content/input: from the boot through the world select into the hub
+// scene, a hat unlocked and fitted, a selfie taken and shared, and back to the menu scene.
 TEST(HubRoad, TheBootLeadsIntoTheHubWhereAPropIsFittedAndASelfieShared) {
   EnvironmentGuard passPhraseGuard(::Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable);
   ::setenv(::Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, "hub-road", 1);
@@ -39,8 +39,9 @@ TEST(HubRoad, TheBootLeadsIntoTheHubWhereAPropIsFittedAndASelfieShared) {
   EXPECT_EQ(code, blorins::kExitOk) << err.str();
   EXPECT_EQ(err.str().find("no UI element"), std::string::npos) << err.str();
   size_t at = 0;
-  for (const char* step : {"Welcome -> Worlds", "Worlds -> Hub", "Hub -> Blorin", "Blorin -> Props", "Props -> Blorin",
-                           "Blorin -> Photo", "Photo -> Blorin", "Blorin -> Hub", "Hub -> Worlds"}) {
+  // The screens of the menu scene, then of the hub scene, and the run ends back in the menu scene.
+  for (const char* step : {"Welcome -> Worlds", "Hub -> Blorin", "Blorin -> Props", "Props -> Blorin",
+                           "Blorin -> Photo", "Photo -> Blorin", "Blorin -> Hub", "in scene 'Menu'"}) {
     at = text.find(step, at);
     EXPECT_NE(at, std::string::npos) << step << "\n" << text;
   }
