@@ -24,9 +24,9 @@ void UI_MenuScene::Reflect(engine::Reflector& r) {
 
 void UI_MenuScene::ClaimInstance() {
   GameSession* session = GameSession::Get();
-  const bool hasWorld = SessionWorld() != nullptr || (session && session->returnToWorldSelect);
-  if (groupIntro) groupIntro->sceneObject()->SetActive(!hasWorld);
-  if (groupSelectWorld) groupSelectWorld->sceneObject()->SetActive(hasWorld);
+  const bool worldSelect = SessionWorld() != nullptr || (session && session->returnToWorldSelect);
+  if (groupIntro) groupIntro->sceneObject()->SetActive(!worldSelect);
+  if (groupSelectWorld) groupSelectWorld->sceneObject()->SetActive(worldSelect);
   Tolvan::UI::UI_MenusBase::ClaimInstance();
 }
 

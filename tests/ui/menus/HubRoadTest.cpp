@@ -52,7 +52,16 @@ TEST(HubRoad, TheBootLeadsIntoTheHubWhereAPropIsFittedAndASelfieShared) {
   EXPECT_EQ(jpeg[0], 0xFF);
   EXPECT_EQ(jpeg[1], 0xD8);
   std::string error;
-  EXPECT_TRUE(engine::Texture2D::Decode(jpeg, error)) << error;
+  const auto photo = engine::Texture2D::Decode(jpeg, error);
+  ASSERT_TRUE(photo) << error;
+  // Beside the creature the photo shows the front camera's colour bars, pure colours, and none
+  // of the hub's scenery.
+  for (const int y : {4, photo->height() / 2, photo->height() - 5})
+    for (const int x : {photo->width() / 20, photo->width() * 19 / 20}) {
+      const glm::vec4 c = photo->GetPixel(x, y);
+      for (const float channel : {c.r, c.g, c.b})
+        EXPECT_TRUE(channel < 0.2f || channel > 0.8f) << x << "," << y << ": " << c.r << " " << c.g << " " << c.b;
+    }
 
   // The hat is unlocked and worn by the stored creature.
   const auto saved = ::Tolvan::SaveData::SaveFileCodec("hub-road").Decode<Record>(Bytes(folder / "save.dat"));
