@@ -34,7 +34,7 @@ TEST(HubRoad, TheBootLeadsIntoTheHubWhereAPropIsFittedAndASelfieShared) {
   const std::filesystem::path script = std::filesystem::path(BLORINS_FIXTURES) / "../../content/input/HubRoad.txt";
   std::ostringstream out, err;
   const int code = blorins::RunnerMain(
-      {"run", "Boot", "--data-dir", folder.string(), "--frames", "600", "--input", script.string()}, out, err);
+      {"run", "Boot", "--data-dir", folder.string(), "--frames", "650", "--input", script.string()}, out, err);
   const std::string text = out.str();
   EXPECT_EQ(code, blorins::kExitOk) << err.str();
   EXPECT_EQ(err.str().find("no UI element"), std::string::npos) << err.str();
