@@ -20,11 +20,13 @@
 #include "progress/GameProgressionSinglePlayer.h"
 #include "progress/SaveDataBlorinsWorld.h"
 #include "progress/SaveFileCodec.h"
+#include "ui/TutorialManager.h"
 #include "ui/UI_Messages.h"
 #include "ui/hub/SP_HubBlorins.h"
 #include "ui/hub/SP_UI_BlorinsHUB.h"
 #include "ui/hub/SP_UI_Button_Props.h"
 #include "ui/hub/SP_UI_ScreenCustomizeProps.h"
+#include "ui/hub/SP_UI_ScreenHUB.h"
 #include "ui/framework/UI_SidePanel.h"
 #include "ui/menus/SP_UI_ScreenWorldSelect.h"
 #include "ui/menus/SP_UI_ScrollWorldSelect.h"
@@ -192,6 +194,26 @@ TEST_F(HubTest, TheHubIsBusyOnlyWhileTheCreatureScreensDragScrollMoves) {
   EXPECT_TRUE(busy);
   engine_.RunFrames(3);
   EXPECT_FALSE(SP_UI_BlorinsHUB::IsBusy());
+}
+
+// The end of a drag through the hub is no tap on a creature: the tap's tutorial stays open.
+TEST_F(HubTest, ACreatureTapWhileTheHubIsBusyIsIgnored) {
+  OpenHub();
+  using Tolvan::Blorins::BlorinsWorld::TutorialManager;
+  auto* hubScreen = Get<Tolvan::Blorins::BlorinsWorld::UI::SP_UI_ScreenHUB>("Hub/Hub");
+  SP_UI_BlorinsHUB::Get()->SwitchToScreen(Get<Tolvan::UI::UI_ScreenBase>("Hub/Blorin"));
+  engine_.RunFrames(40);
+  ASSERT_EQ(ActiveScreenName(), "Blorin");
+  Script("1 touch down 640 400\n2 touch move 600 400\n3 touch move 540 400\n4 touch move 480 400\n"
+         "5 touch move 420 400\n6 touch move 360 400\n7 touch up 360 400\n");
+  for (int i = 0; i < 7 && !SP_UI_BlorinsHUB::IsBusy(); ++i) engine_.Step();
+  ASSERT_TRUE(SP_UI_BlorinsHUB::IsBusy());
+  hubScreen->OnBlorinTapped();
+  EXPECT_FALSE(TutorialManager::Get()->IsTutorialCompleted(TutorialManager::HubTutorialID::TapBlorin));
+  engine_.RunFrames(10);
+  ASSERT_FALSE(SP_UI_BlorinsHUB::IsBusy());
+  hubScreen->OnBlorinTapped();
+  EXPECT_TRUE(TutorialManager::Get()->IsTutorialCompleted(TutorialManager::HubTutorialID::TapBlorin));
 }
 
 // A chosen world does not take the way back to that world's level select: the hub returns to
