@@ -103,6 +103,11 @@ bool GameSession::IslastLevel() const { return levelIdx >= NumLevels() - 1; }
 
 void GameSession::GoToMenu() { FadeToScene(_menuScenePath._path, false); }
 
+void GameSession::GoToWorldSelect() {
+  returnToWorldSelect = true;
+  GoToMenu();
+}
+
 void GameSession::LevelFinished() {
   if (levelStatus == LevelResult::Completed) UpdateSaveGame();
   // The registry's object is already off once the level prepared its end.

@@ -50,6 +50,10 @@ class GameSession : public NonPersistentSingleton<GameSession> {
   void StartPrevious();
   bool IslastLevel() const;
   void GoToMenu();
+  // The way back from the hub: the menu opens on the world select, whatever world was chosen.
+  void GoToWorldSelect();
+  // Through the scene fader; without one the call is ignored with a warning.
+  static void FadeToScene(const std::string& sceneName, bool waitForUserInput);
 
   engine::Ref<WorldServer> world;
   std::int32_t levelIdx = 0;
@@ -68,12 +72,13 @@ class GameSession : public NonPersistentSingleton<GameSession> {
   ScenePath _menuScenePath;
   // Set by a retry; the retried level's camera set-up clears it.
   bool preventTraveling = false;
+  // Set on leaving the hub; the menu scene's start clears it.
+  bool returnToWorldSelect = false;
 
  private:
   // The world's level scene name at the index; empty when there is none.
   std::string LevelName(std::int32_t index) const;
   std::int32_t NumLevels() const;
-  static void FadeToScene(const std::string& sceneName, bool waitForUserInput);
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -2,6 +2,7 @@
 
 #include "engine/data/Reflector.h"
 #include "ui/TutorialManager.h"
+#include "ui/hub/SP_UI_BlorinsHUB.h"
 
 namespace Tolvan::Blorins::BlorinsWorld::UI {
 
@@ -11,6 +12,7 @@ void SP_UI_ScreenHUB::Reflect(engine::Reflector& r) {
   r.Field("scrollHubIDS", &SP_UI_ScreenHUB::scrollHubIDS);
   r.Field("tapBlorinsIDS", &SP_UI_ScreenHUB::tapBlorinsIDS);
   r.Field("blorinButton", &SP_UI_ScreenHUB::blorinButton);
+  r.Field("blorinScreen", &SP_UI_ScreenHUB::blorinScreen);
 }
 
 void SP_UI_ScreenHUB::Awake() {
@@ -36,8 +38,11 @@ void SP_UI_ScreenHUB::HandleTutorials() {
 }
 
 void SP_UI_ScreenHUB::OnBlorinTapped() {
+  using SinglePlayer::UI::SP_UI_BlorinsHUB;
+  if (SP_UI_BlorinsHUB::IsBusy()) return;
   TutorialManager::Get()->CompleteTutorial(TutorialManager::HubTutorialID::TapBlorin);
   HandleTutorials();
+  if (SP_UI_BlorinsHUB* hub = SP_UI_BlorinsHUB::Get(); hub && blorinScreen) hub->SwitchToScreen(blorinScreen.get());
 }
 
 ENGINE_REGISTER(SP_UI_ScreenHUB)

@@ -20,6 +20,7 @@ class SP_UI_ScreenHUB : public Tolvan::UI::UI_ScreenBase {
   static void Reflect(engine::Reflector& r);
 
   void HandleTutorials();
+  // Ignored while the player drags through the hub.
   void OnBlorinTapped();
 
  protected:
@@ -30,8 +31,9 @@ class SP_UI_ScreenHUB : public Tolvan::UI::UI_ScreenBase {
   engine::Ref<Tolvan::UI::UI_Messages> messagesPanel;
   std::string scrollHubIDS;
   std::string tapBlorinsIDS;
-  // The tap on a creature; scene data also links it to the creature screen.
+  // The tap on a creature and the creature screen it opens.
   engine::Ref<engine::Button> blorinButton;
+  engine::Ref<Tolvan::UI::UI_ScreenBase> blorinScreen;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld::UI

@@ -1,6 +1,7 @@
 #include "ui/menus/SP_UI_ScreenWorldSelect.h"
 
 #include "engine/data/Reflector.h"
+#include "level/GameSession.h"
 #include "ui/menus/SP_UI_ScrollWorldSelect.h"
 
 namespace Tolvan::UI {
@@ -9,6 +10,17 @@ void SP_UI_ScreenWorldSelect::Reflect(engine::Reflector& r) {
   UI_ScreenBase::Reflect(r);
   r.Field("scrollWorldSelect", &SP_UI_ScreenWorldSelect::scrollWorldSelect);
   r.Field("snapDelay", &SP_UI_ScreenWorldSelect::snapDelay);
+  r.Field("hubButton", &SP_UI_ScreenWorldSelect::hubButton);
+  r.Field("hubScene", &SP_UI_ScreenWorldSelect::hubScene);
+}
+
+void SP_UI_ScreenWorldSelect::Awake() {
+  UI_ScreenBase::Awake();
+  if (hubButton) hubButton->onClick.Add(this, &SP_UI_ScreenWorldSelect::OpenHub);
+}
+
+void SP_UI_ScreenWorldSelect::OpenHub() {
+  Blorins::BlorinsWorld::GameSession::FadeToScene(hubScene._path, false);
 }
 
 void SP_UI_ScreenWorldSelect::OnEnable() {

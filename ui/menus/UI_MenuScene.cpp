@@ -23,9 +23,10 @@ void UI_MenuScene::Reflect(engine::Reflector& r) {
 }
 
 void UI_MenuScene::ClaimInstance() {
-  const bool hasWorld = SessionWorld() != nullptr;
-  if (groupIntro) groupIntro->sceneObject()->SetActive(!hasWorld);
-  if (groupSelectWorld) groupSelectWorld->sceneObject()->SetActive(hasWorld);
+  GameSession* session = GameSession::Get();
+  const bool worldSelect = SessionWorld() != nullptr || (session && session->returnToWorldSelect);
+  if (groupIntro) groupIntro->sceneObject()->SetActive(!worldSelect);
+  if (groupSelectWorld) groupSelectWorld->sceneObject()->SetActive(worldSelect);
   Tolvan::UI::UI_MenusBase::ClaimInstance();
 }
 
@@ -38,9 +39,12 @@ void UI_MenuScene::Start() {
 void UI_MenuScene::ResetTimeScale() { TimeScaler::Get()->Resume(); }
 
 void UI_MenuScene::SwitchToInitialScreen() {
+  GameSession* session = GameSession::Get();
+  const bool fromHub = session && session->returnToWorldSelect;
+  if (session) session->returnToWorldSelect = false;
   WorldServer* world = SessionWorld();
   if (!world) {
-    if (groupIntro) groupIntro->sceneObject()->SetActive(true);
+    if (groupIntro && !fromHub) groupIntro->sceneObject()->SetActive(true);
     return;
   }
   GameProgressionBlorinsWorld* progression = GameProgressionBlorinsWorld::Get();
@@ -53,11 +57,12 @@ void UI_MenuScene::SwitchToInitialScreen() {
       break;
     }
   if (index < 0 || index >= int(groupSelectWorld->screens.size())) return;
-  Tolvan::UI::UI_ScreenBase* destination = groupSelectWorld->screens[size_t(index)].get();
   Tolvan::UI::SP_UI_ScreenWorldSelect* worldSelect = groupSelectWorld->screenWorldSelect.get();
   SP_UI_ScrollWorldSelect* carousel = worldSelect ? worldSelect->scrollWorldSelect.get() : nullptr;
   if (carousel) carousel->SetPositionToSnapIndex(index);
-  GameSession* session = GameSession::Get();
+  // Back from the hub the world select stays, turned to the world last chosen.
+  if (fromHub) return;
+  Tolvan::UI::UI_ScreenBase* destination = groupSelectWorld->screens[size_t(index)].get();
   const World* base = world->worldBase.get();
   if (session->IslastLevel() && base && progression->LevelWasCompleted(*base, session->levelIdx)) {
     if (carousel && index + 1 < int(carousel->GetWorldSelectImages().size())) worldSelect->SnapTo(index + 1);

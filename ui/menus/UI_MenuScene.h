@@ -8,7 +8,8 @@ namespace Tolvan::Blorins::BlorinsWorld::UI {
 
 // The menu scene's controller. A session without a chosen world is a first start: the intro and
 // welcome screens. With one the player comes back from a level: to that world's level select, or
-// to the world select turned to the next world after the world's last level was completed.
+// to the world select turned to the next world after the world's last level was completed. Back
+// from the hub it opens on the world select.
 class UI_MenuScene : public Tolvan::UI::UI_MenusBase {
   ENGINE_TYPE(UI_MenuScene, Tolvan::UI::UI_MenusBase)
 

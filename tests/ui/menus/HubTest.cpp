@@ -16,14 +16,20 @@
 #include "framework/services/MainSystem.h"
 #include "framework/services/SaveGameAssetProvider.h"
 #include "genome/PropDef.h"
+#include "level/GameSession.h"
 #include "progress/GameProgressionSinglePlayer.h"
 #include "progress/SaveDataBlorinsWorld.h"
 #include "progress/SaveFileCodec.h"
+#include "ui/TutorialManager.h"
 #include "ui/UI_Messages.h"
 #include "ui/hub/SP_HubBlorins.h"
+#include "ui/hub/SP_UI_BlorinsHUB.h"
 #include "ui/hub/SP_UI_Button_Props.h"
 #include "ui/hub/SP_UI_ScreenCustomizeProps.h"
+#include "ui/hub/SP_UI_ScreenHUB.h"
 #include "ui/framework/UI_SidePanel.h"
+#include "ui/menus/SP_UI_ScreenWorldSelect.h"
+#include "ui/menus/SP_UI_ScrollWorldSelect.h"
 #include "engine/animation/Animator.h"
 
 namespace hubtest {
@@ -46,7 +52,7 @@ class HubPropsTest : public HubTest {
   }
   static SP_UI_Button_Props* PropButton(const std::string& prop) { return Get<SP_UI_Button_Props>(kList + prop); }
   static Tolvan::Blorins::ProceduralBase* HubBlorin() {
-    return SP_HubBlorins::Creature(Get<BlorinHub>("Hub/Place/Holder0"));
+    return SP_HubBlorins::Creature(HubHolder(0));
   }
   static Tolvan::Blorins::PropDef* WornProp(PropType slot) {
     auto* look = HubBlorin();
@@ -147,6 +153,91 @@ TEST_F(HubPropsTest, TheUnlockBudgetAndTheSecondTapsTimeLimit) {
   EXPECT_EQ(screen->unlocksRemaining, 0);
 }
 
+TEST_F(HubTest, TheHubIsASceneOfItsOwnWithItsMenuController) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Boot"));
+  for (int i = 0; i < 40 && SceneName() != "Menu"; ++i) engine_.Step();
+  EXPECT_EQ(SP_UI_BlorinsHUB::Get(), nullptr);
+  OpenHub();
+  SP_UI_BlorinsHUB* hub = SP_UI_BlorinsHUB::Get();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(hub, engine::SceneManager::GetActiveScene()->Find("Groups")->GetComponent<SP_UI_BlorinsHUB>());
+  // The hub's controller is the scene's menu controller, and the only one.
+  EXPECT_EQ(static_cast<Tolvan::UI::UI_MenusBase*>(hub), Tolvan::UI::UI_MenusBase::Get());
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->FindComponents<Tolvan::UI::UI_MenusBase>(true).size(), 1u);
+  // The place: the save's creature on its holder, in the light of a sun, under the hub camera.
+  ASSERT_NE(SP_HubBlorins::Creature(HubHolder(0)), nullptr);
+  EXPECT_EQ(SP_HubBlorins::Creature(HubHolder(1)), nullptr);
+  EXPECT_NE(engine::SceneManager::GetActiveScene()->Find("Place")->transform()->Find("Sun"), nullptr);
+}
+
+// The creature screen is inactive when the controller is created: the controller still finds it
+// and reports a drag through the hub as busy, and nothing else.
+TEST_F(HubTest, TheHubIsBusyOnlyWhileTheCreatureScreensDragScrollMoves) {
+  OpenHub();
+  EXPECT_FALSE(SP_UI_BlorinsHUB::IsBusy());
+  // A drag over the hub screen: the creature screen is not shown.
+  Script("1 touch down 640 400\n2 touch move 560 400\n3 touch move 480 400\n4 touch move 400 400\n5 touch up 400 400\n");
+  for (int i = 0; i < 6; ++i) {
+    engine_.Step();
+    EXPECT_FALSE(SP_UI_BlorinsHUB::IsBusy()) << i;
+  }
+  Press("Hub/Hub/Blorin");
+  ASSERT_EQ(ActiveScreenName(), "Blorin");
+  EXPECT_FALSE(SP_UI_BlorinsHUB::IsBusy());
+  Script("1 touch down 640 400\n2 touch move 600 400\n3 touch move 540 400\n4 touch move 480 400\n"
+         "5 touch move 420 400\n6 touch move 360 400\n7 touch up 360 400\n");
+  bool busy = false;
+  for (int i = 0; i < 7; ++i) {
+    engine_.Step();
+    busy = busy || SP_UI_BlorinsHUB::IsBusy();
+  }
+  EXPECT_TRUE(busy);
+  engine_.RunFrames(3);
+  EXPECT_FALSE(SP_UI_BlorinsHUB::IsBusy());
+}
+
+// The end of a drag through the hub is no tap on a creature: the tap's tutorial stays open.
+TEST_F(HubTest, ACreatureTapWhileTheHubIsBusyIsIgnored) {
+  OpenHub();
+  using Tolvan::Blorins::BlorinsWorld::TutorialManager;
+  auto* hubScreen = Get<Tolvan::Blorins::BlorinsWorld::UI::SP_UI_ScreenHUB>("Hub/Hub");
+  SP_UI_BlorinsHUB::Get()->SwitchToScreen(Get<Tolvan::UI::UI_ScreenBase>("Hub/Blorin"));
+  engine_.RunFrames(40);
+  ASSERT_EQ(ActiveScreenName(), "Blorin");
+  Script("1 touch down 640 400\n2 touch move 600 400\n3 touch move 540 400\n4 touch move 480 400\n"
+         "5 touch move 420 400\n6 touch move 360 400\n7 touch up 360 400\n");
+  for (int i = 0; i < 7 && !SP_UI_BlorinsHUB::IsBusy(); ++i) engine_.Step();
+  ASSERT_TRUE(SP_UI_BlorinsHUB::IsBusy());
+  hubScreen->OnBlorinTapped();
+  EXPECT_FALSE(TutorialManager::Get()->IsTutorialCompleted(TutorialManager::HubTutorialID::TapBlorin));
+  engine_.RunFrames(10);
+  ASSERT_FALSE(SP_UI_BlorinsHUB::IsBusy());
+  hubScreen->OnBlorinTapped();
+  EXPECT_TRUE(TutorialManager::Get()->IsTutorialCompleted(TutorialManager::HubTutorialID::TapBlorin));
+}
+
+// A chosen world does not take the way back to that world's level select: the hub returns to
+// the world select, turned to the chosen world.
+TEST_F(HubTest, TheHubsBackButtonReturnsToTheMenusWorldSelect) {
+  OpenHub();
+  auto* session = Tolvan::Blorins::BlorinsWorld::GameSession::Get();
+  session->world = Tolvan::Blorins::BlorinsWorld::GameProgressionSinglePlayer::Get()->_allWorlds[1].get();
+  session->levelIdx = 0;
+  Script("1 press Groups/Hub/Hub/Back\n");
+  FinishSceneChange();
+  ASSERT_EQ(SceneName(), "Menu");
+  EXPECT_EQ(ActiveScreenName(), "Worlds");
+  EXPECT_FALSE(Object("Intro")->activeSelf());
+  EXPECT_FALSE(session->returnToWorldSelect);
+  auto* worlds = Get<Tolvan::UI::SP_UI_ScreenWorldSelect>("WorldSelect/Worlds");
+  EXPECT_EQ(worlds->scrollWorldSelect->GetSnapIndex(), 1);
+  // And in again.
+  Script("1 press Groups/WorldSelect/Worlds/Hub\n");
+  FinishSceneChange();
+  EXPECT_EQ(SceneName(), "Hub");
+  EXPECT_EQ(ActiveScreenName(), "Hub");
+}
+
 TEST_F(HubTest, TheCreatureScreensArrowsReportTheFocusedCreature) {
   OpenHub();
   Press("Hub/Hub/Blorin");
@@ -154,7 +245,7 @@ TEST_F(HubTest, TheCreatureScreensArrowsReportTheFocusedCreature) {
   arrows->SetBool("Active", true);
   Press("Hub/Blorin/Arrows/Next", 4);
   EXPECT_FALSE(arrows->GetBool("Active"));
-  const auto* look = SP_HubBlorins::Creature(Get<BlorinHub>("Hub/Place/Holder0"));
+  const auto* look = SP_HubBlorins::Creature(HubHolder(0));
   ASSERT_NE(look, nullptr);
   const engine::Texture* face = look->_skin.faceTexture.get();
   const std::string value = "Square_" + (face ? face->name() : std::string());
@@ -167,7 +258,7 @@ TEST_F(HubTest, APressedDanceIsDancedToItsSong) {
   Press("Hub/Hub/Blorin");
   Press("Hub/Blorin/Dances");
   ASSERT_EQ(ActiveScreenName(), "Dances");
-  auto* look = SP_HubBlorins::Creature(Get<BlorinHub>("Hub/Place/Holder0"));
+  auto* look = SP_HubBlorins::Creature(HubHolder(0));
   ASSERT_NE(look, nullptr);
   const auto& music = Tolvan::MainSystem::audioManager()->musicPlayed();
   Press("Hub/Dances/List/Content/Wiggle", 4);

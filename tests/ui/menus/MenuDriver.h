@@ -9,8 +9,10 @@
 #include "engine/core/Core.h"
 #include "engine/data/SceneFiles.h"
 #include "engine/platform/Preferences.h"
+#include "genome/BlorinMenu.h"
 #include "framework/core/Layers.h"
 #include "framework/platform/PersistentData.h"
+#include "scenes/SceneFader.h"
 #include "ui/framework/UI_MenusBase.h"
 
 namespace menutest {
@@ -26,15 +28,27 @@ class MenuDriver {
     Tolvan::Layers::RegisterPhysicsLayers();
   }
 
-  // Boots, passes the intro and the welcome screen and opens the hub from the world select.
+  // Boots, passes the intro and the welcome screen and opens the hub scene from the world select.
   void OpenHub() {
     ASSERT_TRUE(engine::SceneManager::LoadScene("Boot"));
     for (int i = 0; i < 40 && SceneName() != "Menu"; ++i) driven_->Step();
     ASSERT_EQ(SceneName(), "Menu");
     driven_->RunFrames(90);
     Press("Groups/Intro/Welcome/Start");
-    Press("Groups/WorldSelect/Worlds/Hub");
+    Script("1 press Groups/WorldSelect/Worlds/Hub\n");
+    FinishSceneChange();
+    ASSERT_EQ(SceneName(), "Hub");
     ASSERT_EQ(ActiveScreenName(), "Hub");
+  }
+
+  // Steps until the scene fader has started and ended a scene change.
+  void FinishSceneChange() {
+    SceneFader* fader = SceneFader::instance.get();
+    ASSERT_NE(fader, nullptr);
+    for (int i = 0; i < 40 && !fader->isChangingScene(); ++i) driven_->Step();
+    for (int i = 0; i < 300 && fader->isChangingScene(); ++i) driven_->Step();
+    ASSERT_FALSE(fader->isChangingScene());
+    driven_->RunFrames(2);
   }
 
   // A press of the element below "Groups" and the frames the menus need to switch screens.
@@ -68,6 +82,12 @@ class MenuDriver {
   static T* Get(const std::string& path) {
     engine::SceneObject* o = Object(path);
     return o ? o->GetComponent<T>() : nullptr;
+  }
+  // A creature holder of the hub scene's place.
+  static BlorinHub* HubHolder(int index) {
+    engine::Transform* t =
+        engine::SceneManager::GetActiveScene()->Find("Place")->transform()->Find("Holder" + std::to_string(index));
+    return t ? t->sceneObject()->GetComponent<BlorinHub>() : nullptr;
   }
   static engine::Preferences Preferences() {
     return engine::Preferences(Tolvan::Platform::PersistentData::PathOf(engine::Preferences::kFileName));
