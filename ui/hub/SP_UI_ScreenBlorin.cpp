@@ -77,6 +77,10 @@ void SP_UI_ScreenBlorin::ChangeBlorin(int) {
     analytics->TrackEventType(AnalyticsEventType::CustomBlorinClick, value, "");
 }
 
+void SP_UI_ScreenBlorin::OnHubCameraInterpolationFinished() {
+  if (arrowsAnimator && arrowsAnimator->controller()) arrowsAnimator->SetBool(ANIM_BOOL_ACTIVE, true);
+}
+
 void SP_UI_ScreenBlorin::AR() {
   if (CameraPermissions::Refresh()) {
     bCheckPermissionsOptions = false;
@@ -100,6 +104,8 @@ void SP_UI_ScreenBlorin::OnApplicationFocus(bool hasFocus) {
   else
     refresh();
 }
+
+void SP_UI_ScreenBlorin::OnCameraPermissionResultOptions(bool) { bCheckPermissionsOptions = false; }
 
 bool SP_UI_ScreenBlorin::CanClickOnBlorin() const {
   return !sceneObject()->activeInHierarchy() || !scroll || !scroll->_scrolling;

@@ -25,12 +25,16 @@ class SP_UI_ScreenBlorin : public Tolvan::UI::UI_ScreenBase {
 
   static void Reflect(engine::Reflector& r);
 
+  // The back button's own transition is the menu's; the screen has nothing to undo.
+  void Back() {}
   void Customize();
   void CustomizeDance();
   void OnNextBlorinArrowPressed();
   void OnPrevBlorinArrowPressed();
   void ChangeBlorin(int idxInc);
+  void OnHubCameraInterpolationFinished();
   void AR();
+  void OnCameraPermissionResultOptions(bool granted);
   bool CanClickOnBlorin() const;
   BlorinHub* FocusedBlorin() const;
   bool checkingPermissionsOptions() const { return bCheckPermissionsOptions; }

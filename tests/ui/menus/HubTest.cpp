@@ -25,6 +25,7 @@
 #include "ui/hub/SP_HubBlorins.h"
 #include "ui/hub/SP_UI_BlorinsHUB.h"
 #include "ui/hub/SP_UI_Button_Props.h"
+#include "ui/hub/SP_UI_ScreenBlorin.h"
 #include "ui/hub/SP_UI_ScreenCustomizeProps.h"
 #include "ui/hub/SP_UI_ScreenHUB.h"
 #include "ui/framework/UI_SidePanel.h"
@@ -251,6 +252,9 @@ TEST_F(HubTest, TheCreatureScreensArrowsReportTheFocusedCreature) {
   const std::string value = "Square_" + (face ? face->name() : std::string());
   Press("Hub/Blorin/Arrows/Prev", 4);
   EXPECT_EQ(Count({"CustomBlorin", "Blorin", value}), 2);
+  // The arrows come back once the hub camera has reached the next creature.
+  Get<SP_UI_ScreenBlorin>("Hub/Blorin")->OnHubCameraInterpolationFinished();
+  EXPECT_TRUE(arrows->GetBool("Active"));
 }
 
 TEST_F(HubTest, APressedDanceIsDancedToItsSong) {

@@ -316,6 +316,25 @@ TEST_F(SelfieTest, TheCreatureScreenRefreshesThePermissionAtTheEndOfTheFrameOfTh
   EXPECT_EQ(host_->Count(has), asked + 1);
 }
 
+TEST_F(SelfieTest, ThePermissionAnswerFromTheSettingsEndsTheWaitForTheRegainedFocus) {
+  OpenHub();
+  auto preferences = Preferences();
+  preferences.SetInt(CameraPermissions::kFirstOpenPreference, 1);
+  preferences.Save();
+  host_->settingsOpen = true;
+  auto* screen = engine::SceneObject::Create("Creature screen")->AddComponent<SP_UI_ScreenBlorin>();
+  engine_.Step();
+  screen->AR();
+  ASSERT_TRUE(screen->checkingPermissionsOptions());
+  screen->OnCameraPermissionResultOptions(true);
+  EXPECT_FALSE(screen->checkingPermissionsOptions());
+  // The focus that comes back later refreshes nothing more.
+  const int asked = host_->Count(std::string("has ") + kCamera);
+  engine::Application::ReportFocus(true);
+  engine_.RunFrames(3);
+  EXPECT_EQ(host_->Count(std::string("has ") + kCamera), asked);
+}
+
 TEST_F(SelfieTest, TheFirstPressOfTheCameraButtonAsksTheSystemAndAGrantStartsTheLivePicture) {
   host_->grantOnRequest = true;
   OpenHub();
