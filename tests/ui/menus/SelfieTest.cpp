@@ -36,6 +36,20 @@ class SelfieTest : public HubTest {
     ASSERT_EQ(ActiveScreenName(), "Photo");
   }
   static SP_UI_ScreenPhoto* Photo() { return Get<SP_UI_ScreenPhoto>("Hub/Photo"); }
+  // The camera was asked for before, so the creature screen's camera button sends the player to
+  // the device settings. The screen opens no screen after the button, so that it stays on while
+  // the player is away.
+  SP_UI_ScreenBlorin* CreatureScreenSentToTheSettings() {
+    OpenHub();
+    auto preferences = Preferences();
+    preferences.SetInt(CameraPermissions::kFirstOpenPreference, 1);
+    preferences.Save();
+    host_->settingsOpen = true;
+    auto* screen = engine::SceneObject::Create("Creature screen")->AddComponent<SP_UI_ScreenBlorin>();
+    engine_.Step();
+    screen->AR();
+    return screen;
+  }
   // The panel the screen shows: the one whose animator has "Enabled" on.
   static int ShownPanel() {
     const char* panels[] = {"Live", "Photo", "Permission"};
@@ -280,16 +294,7 @@ TEST_F(SelfieTest, ThePermissionIsTakenAtTheEndOfTheFrameOfTheRegainedFocus) {
 // The hub's camera button sends the player to the device settings; back in the app, the cached
 // permission is refreshed at the end of that frame and the flag cleared.
 TEST_F(SelfieTest, TheCreatureScreenRefreshesThePermissionAtTheEndOfTheFrameOfTheRegainedFocus) {
-  OpenHub();
-  auto preferences = Preferences();
-  preferences.SetInt(CameraPermissions::kFirstOpenPreference, 1);
-  preferences.Save();
-  host_->settingsOpen = true;
-  // A creature screen that opens no screen after the button, so that it stays on while the
-  // player is away.
-  auto* screen = engine::SceneObject::Create("Creature screen")->AddComponent<SP_UI_ScreenBlorin>();
-  engine_.Step();
-  screen->AR();
+  SP_UI_ScreenBlorin* screen = CreatureScreenSentToTheSettings();
   EXPECT_TRUE(screen->checkingPermissionsOptions());
   EXPECT_EQ(host_->Count("SinglePlayerUtils.OpenDeviceSettings()"), 1);
   engine_.RunFrames(4);
@@ -317,14 +322,7 @@ TEST_F(SelfieTest, TheCreatureScreenRefreshesThePermissionAtTheEndOfTheFrameOfTh
 }
 
 TEST_F(SelfieTest, ThePermissionAnswerFromTheSettingsEndsTheWaitForTheRegainedFocus) {
-  OpenHub();
-  auto preferences = Preferences();
-  preferences.SetInt(CameraPermissions::kFirstOpenPreference, 1);
-  preferences.Save();
-  host_->settingsOpen = true;
-  auto* screen = engine::SceneObject::Create("Creature screen")->AddComponent<SP_UI_ScreenBlorin>();
-  engine_.Step();
-  screen->AR();
+  SP_UI_ScreenBlorin* screen = CreatureScreenSentToTheSettings();
   ASSERT_TRUE(screen->checkingPermissionsOptions());
   screen->OnCameraPermissionResultOptions(true);
   EXPECT_FALSE(screen->checkingPermissionsOptions());
