@@ -18,17 +18,21 @@ struct VoiceCase {
   float seconds;
   // Each spawned creature says these, in this order (other voices may come between).
   std::vector<BlorinSfxType> inOrder;
+  // Each spawned creature raises this many dust puffs as it lands.
+  std::size_t dust;
 };
 
 void PrintTo(const VoiceCase& c, std::ostream* os) { *os << c.level; }
 
-// The creatures of the game's own template speak from their animation: a greeting as they leave
-// the start tube, thanks as they enter the exit tube, a shout when they jump.
+// The creatures of the game's own template speak from their animation (a greeting as they leave
+// the start tube, thanks as they enter the exit tube, a shout when they jump) and raise dust where
+// they land.
 class CreatureVoices : public FinishLevelTest, public ::testing::WithParamInterface<VoiceCase> {
  protected:
   struct Heard {
     engine::Ref<BlorinFX> fx;
     std::vector<BlorinSfxType> voices;
+    std::size_t dust = 0;
   };
 
   // The voices of every creature spawned, kept past the creature's removal.
@@ -44,7 +48,12 @@ class CreatureVoices : public FinishLevelTest, public ::testing::WithParamInterf
       }
       spawned.clear();
       for (Heard& h : heard)
-        if (BlorinFX* fx = h.fx.get()) h.voices = fx->voicesPlayed();
+        if (BlorinFX* fx = h.fx.get()) {
+          h.voices = fx->voicesPlayed();
+          h.dust = static_cast<std::size_t>(std::count_if(
+              fx->launchedEffectsList().begin(), fx->launchedEffectsList().end(),
+              [](const engine::Ref<engine::SceneObject>& e) { return e && e->name() == "Trap_dust"; }));
+        }
     }
     return heard;
   }
@@ -71,13 +80,16 @@ TEST_P(CreatureVoices, CreaturesSpeakAsTheirAnimationsPlay) {
   Load(c.level);
   const std::vector<Heard> heard = Listen(c.seconds);
   ASSERT_FALSE(heard.empty());
-  for (const Heard& h : heard) EXPECT_TRUE(InOrder(h.voices, c.inOrder)) << Said(h.voices);
+  for (const Heard& h : heard) {
+    EXPECT_TRUE(InOrder(h.voices, c.inOrder)) << Said(h.voices);
+    EXPECT_EQ(h.dust, c.dust);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ContentLevels, CreatureVoices,
-    ::testing::Values(VoiceCase{"Move_01", 40.0f, {BlorinSfxType::Hi, BlorinSfxType::Thanks}},
-                      VoiceCase{"Light_01", 40.0f, {BlorinSfxType::Hi, BlorinSfxType::Thanks}}),
+    ::testing::Values(VoiceCase{"Move_01", 40.0f, {BlorinSfxType::Hi, BlorinSfxType::Thanks}, 0},
+                      VoiceCase{"Light_01", 40.0f, {BlorinSfxType::Hi, BlorinSfxType::Thanks}, 1}),
     [](const ::testing::TestParamInfo<VoiceCase>& info) { return info.param.level; });
 
 using CreatureJump = FinishLevelTest;
