@@ -311,11 +311,6 @@ void BlorinsFactory::AddPropToBlorin(ProceduralBase& proceduralBase, PropDef* pr
   BlorinSkin& skin = proceduralBase._skin;
   engine::SceneObject* original = propDef->GetTemplate(proceduralBase._shape);
   if (!original) return;
-  for (const engine::Ref<engine::Texture>& face : propDef->incompatibleFaces)
-    if (face && face == skin.faceTexture) {
-      engine::Debug::LogWarning(propDef->name() + " cannot be worn with the face " + face->name());
-      return;
-    }
   engine::Transform* parent = proceduralBase.PropParent(propDef->bipParentType);
   if (!parent) {
     HDebug::LogError(proceduralBase.sceneObject()->name() + " has no attachment point for " + propDef->name());

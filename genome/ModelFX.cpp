@@ -44,12 +44,20 @@ void ModelFX::InvokeMethod(const std::string& name) {
 bool ModelFX::SubscribeState(const std::string& state, BehaviourEvent kind, Action callback) {
   AnimatorControllerWrapper* wrapper = animatorWrapper();
   if (!wrapper || !wrapper->HasBehaviourEvent(state)) return false;
-  for (BehaviourEvents* notifier : wrapper->GetBehaviourEvents<BehaviourEvents>(state))
-    notifier->EventOf(kind).Add(static_cast<const engine::Object*>(this), callback);
+  const auto* self = static_cast<const engine::Object*>(this);
+  const bool first = _statesSubscribed.insert(state).second;
+  for (BehaviourEvents* notifier : wrapper->GetBehaviourEvents<BehaviourEvents>(state)) {
+    if (first) {
+      notifier->EventOf(BehaviourEvent::StateEnter).RemoveAll(self);
+      notifier->EventOf(BehaviourEvent::StateExit).RemoveAll(self);
+    }
+    notifier->EventOf(kind).Add(self, callback);
+  }
   return true;
 }
 
 void ModelFX::InitFxAnimationEvents() {
+  _statesSubscribed.clear();
   if (AnimatorControllerWrapper* wrapper = animatorWrapper()) wrapper->Init();
   for (const engine::Ref<FxAnimationEvents>& entry : fxAnimationEvents) {
     if (!entry) {

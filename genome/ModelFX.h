@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,9 @@ class ModelFX : public engine::Behaviour {
   CompGetter<engine::Animator> _animator;
   CompGetter<AnimatorControllerWrapper> _animatorWrapper;
   std::map<std::string, Action> _methods;
+  // The states whose notifiers this subscription pass has cleared of this component's earlier
+  // handlers, so that a later enable subscribes afresh instead of doubling every event.
+  std::set<std::string> _statesSubscribed;
   bool _reportedNoLauncher = false;
 };
 

@@ -134,11 +134,13 @@ TEST_F(Dressing, PropsGoOnAndComeOffAWornCreature) {
   EXPECT_EQ(base->_bodyPropParent->childCount(), 1) << "a fitted prop is replaced, never doubled";
   EXPECT_NE(base->_generatedProps[2].get(), firstScarf);
 
+  // Faces a prop may not go with are the customisation screens' check; a saved creature wears
+  // what its save says.
   mask->incompatibleFaces.push_back(skin.faceTexture);
   factory->RemovePropOfBlorin(*base, PropType::Face);
   factory->AddPropToBlorin(*base, mask);
-  EXPECT_EQ(base->_skin.propDefs[1].get(), nullptr) << "the face forbids it";
-  EXPECT_TRUE(log.Contains("cannot be worn with the face"));
+  EXPECT_EQ(base->_skin.propDefs[1].get(), mask);
+  ASSERT_NE(base->_generatedProps[1].get(), nullptr);
 
   factory->RemoveAllPropsOfBlorin(*base);
   engine.RunFrames(1);

@@ -108,6 +108,31 @@ TEST_F(CreatureModel, AnEffectEventLaunchesItsEffectAtItsFrameAtTheChild) {
   ASSERT_EQ(fx->launchedEffectsList().size(), 1u);
 }
 
+TEST_F(CreatureModel, AModelEnabledAgainFiresEachEventOnce) {
+  auto pack = std::make_unique<BlorinSfxPack>();
+  for (int i = 0; i < 9; ++i) pack->_audioClips.emplace_back(Clip("again" + std::to_string(i)));
+  fx->sfxPack = pack.get();
+  EffectAnimationEvent dust;
+  dust.state = "jump";
+  dust.effectLauncher = dustDef;
+  dust.child = "Feet";
+  events->effectEvents.push_back(dust);
+  BlorinSfxAnimationEvent voice;
+  voice.state = "jump";
+  voice.blorinSfx = BlorinSfxType::Jump;
+  events->blorinSfxEvents.push_back(voice);
+  Start();
+  model->SetActive(false);
+  model->SetActive(true);
+  fx->SetEnabled(false);
+  fx->SetEnabled(true);
+  engine.RunFrames(1);
+  Jump();
+  engine.RunFrames(2);
+  EXPECT_EQ(Count("Dust"), 1);
+  EXPECT_EQ(fx->voicesPlayed(), std::vector<BlorinSfxType>{BlorinSfxType::Jump});
+}
+
 TEST_F(CreatureModel, AnEventWhoseStateWasLeftBeforeItsFrameIsDropped) {
   EffectAnimationEvent e;
   e.state = "jump";

@@ -9,6 +9,7 @@
 #include "cameras/LevelCamera.h"
 #include "creatures/PathFinder.h"
 #include "creatures/WayPoint.h"
+#include "genome/BlorinFX.h"
 #include "level/LevelSpace.h"
 #include "level/TubeExit.h"
 
@@ -69,9 +70,13 @@ TEST_F(WinLevel, LastCreatureWalkingInGetsTheCinematicAndTheResultFiveSecondsLat
   EXPECT_EQ(Session()->levelStatus, LevelResult::Unresolved);
 
   // The cinematic: the win effect at once, the camera to the exit's win shot, the win song once
-  // the creature went into the pipe.
+  // the creature went into the pipe. Every other sound so far is a creature's voice.
   EXPECT_TRUE(Audio()->IsPlayingSfx(winSfx));
-  EXPECT_EQ(Audio()->sfxPlayed(), 1);
+  int voices = 0;
+  for (BlorinInGame* blorin : spawned)
+    if (auto* fx = dynamic_cast<Tolvan::Blorins::BlorinFX*>(blorin->characterFX()))
+      voices += static_cast<int>(fx->voicesPlayed().size());
+  EXPECT_EQ(Audio()->sfxPlayed() - voices, 1);
   LevelCamera* camera = BlorinsLevel::Get()->cameraConfig()->levelCamera();
   ASSERT_NE(camera->cameraInterpolator.get(), nullptr);
   TubeExit* exit = BlorinsLevel::Get()->levelSpace()->sceneObject()->GetComponentInChildren<TubeExit>(true);

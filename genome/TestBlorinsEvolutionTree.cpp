@@ -1,0 +1,7 @@
+#include "genome/TestBlorinsEvolutionTree.h"
+
+namespace Tolvan::Blorins {
+
+ENGINE_REGISTER(TestBlorinsEvolutionTree)
+
+}  // namespace Tolvan::Blorins
