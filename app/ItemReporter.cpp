@@ -8,10 +8,12 @@
 #include "engine/core/SceneObject.h"
 #include "level/BlorinInGame.h"
 #include "level/GameSession.h"
+#include "level/ItemParasite.h"
 #include "level/ItemPowerup.h"
 #include "level/ItemSeed.h"
 #include "level/ItemSpawnerBase.h"
 #include "level/PlayingSubstate.h"
+#include "level/VirusParasite.h"
 #include "progress/GameProgressionSinglePlayer.h"
 #include "progress/World.h"
 #include "progress/WorldServer.h"
@@ -30,6 +32,7 @@ std::string Describe(ItemBase* item) {
   ItemSpawnerBase* spawner = item->spawner();
   std::string kind = "item";
   if (dynamic_cast<ItemSeed*>(item)) kind = "seed";
+  if (dynamic_cast<ItemParasite*>(item)) kind = "parasite";
   if (auto* powerUp = dynamic_cast<ItemPowerup*>(item)) {
     const auto index = static_cast<std::size_t>(powerUp->powerUpType);
     kind = index < std::size(kPowerUps) ? kPowerUps[index] : "power-up";
@@ -64,6 +67,9 @@ ItemReporter::ItemReporter(Line line) : line_(std::move(line)) {
   PlayingSubstate::onAntivirusConsumedEvent.Add(this, [this](float seconds) {
     line_("antivirus spent: stun " + Seconds(seconds) + " s");
   });
+  VirusParasite::onCharacterExplodedEvent.Add(this, [this](VirusParasite* parasite, Character* victim) {
+    line_("parasite on " + Name(parasite->carrier()) + " explodes " + Name(victim));
+  });
 }
 
 ItemReporter::~ItemReporter() {
@@ -73,6 +79,7 @@ ItemReporter::~ItemReporter() {
   PlayingSubstate::onExtraTimeCatchedEvent.RemoveKey(this);
   PlayingSubstate::onExtraLifeCatchedEvent.RemoveKey(this);
   PlayingSubstate::onAntivirusConsumedEvent.RemoveKey(this);
+  VirusParasite::onCharacterExplodedEvent.RemoveKey(this);
 }
 
 void ItemReporter::AfterFrame() {

@@ -17,7 +17,7 @@ class ItemSpawnerBase;
 namespace blorins {
 
 // The level's items for the runner's event lines: each item spawned, caught and used, what the
-// power-ups did, and the seeds for the closing summary.
+// power-ups and the parasite did, and the seeds for the closing summary.
 class ItemReporter {
  public:
   using Line = std::function<void(const std::string&)>;

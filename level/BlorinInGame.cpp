@@ -35,6 +35,7 @@
 #include "level/TubeExit.h"
 #include "level/Virus.h"
 #include "level/VirusInGameManager.h"
+#include "level/VirusParasite.h"
 #include "level/VirusStunned.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
@@ -127,6 +128,11 @@ void BlorinInGame::ShadeExit(const GridShadingConfig& config) {
 void BlorinInGame::OnExitAnimationFinished() {
   RemoveCatchedItems();
   sceneObject()->SetActive(false);
+}
+
+void BlorinInGame::OnGoingToBeRemoved(bool makeItKinematic, bool enableCollisions, bool bChangeLayer, bool stopIt) {
+  Character::OnGoingToBeRemoved(makeItKinematic, enableCollisions, bChangeLayer, stopIt);
+  for (VirusParasite* parasite : GetComponentsInChildren<VirusParasite>(true)) parasite->End();
 }
 
 void BlorinInGame::OnDeath() {

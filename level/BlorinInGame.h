@@ -39,6 +39,8 @@ class BlorinInGame : public Character {
   void OnWayPointReached(WayPoint* wayPoint) override;
   void OnWayPointTargetSet(engine::SceneObject* blorinObj, WayPoint* srcWP, WayPoint* targetWP) override;
   void OnDeath() override;
+  // Dying, going into the exit or standing at the level's end: the parasite on its head goes too.
+  void OnGoingToBeRemoved(bool makeItKinematic, bool enableCollisions, bool bChangeLayer, bool stopIt) override;
   // Landed on a virus: with the hammer in its hands it kills it; a stunned virus is left alone.
   void OnCharacterBellow(Character* characterBellow) override;
   // Every virus of the level laughs a while.

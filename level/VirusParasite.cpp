@@ -3,6 +3,7 @@
 #include "creatures/CharacterCountingTrigger.h"
 #include "creatures/CharacterState.h"
 #include "creatures/DyingConfig.h"
+#include "engine/core/SceneObject.h"
 #include "framework/services/EffectsManager.h"
 #include "level/BlorinInGame.h"
 
@@ -29,15 +30,26 @@ void VirusParasite::OnDisable() {
   engine::Behaviour::OnDisable();
 }
 
+BlorinInGame* VirusParasite::carrier() { return GetComponentInParent<BlorinInGame>(); }
+
+void VirusParasite::End() {
+  sceneObject()->SetActive(false);
+  engine::Object::Destroy(sceneObject());
+}
+
 void VirusParasite::OnBlorinEnteredDeathTrigger(Character* character) {
+  if (!character) return;
   auto* blorin = dynamic_cast<BlorinInGame*>(character);
   if (blorin == hostBlorin.get()) return;
-  if (CharacterState* state = character->currentState()) {
-    DyingConfig config;
-    config.explode = true;
-    state->die(config);
-  }
+  CharacterState* state = character->currentState();
+  if (!state) return;
+  DyingConfig config;
+  config.explode = true;
+  state->die(config);
+  // A state that cannot die (coming out of a pipe, dying already) keeps the creature: no burst.
+  if (character->currentState() == state) return;
   EffectsManager::Launch("Virus_explode", transform());
+  onCharacterExplodedEvent.Raise(this, character);
 }
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

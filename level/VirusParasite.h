@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "framework/core/CompGetter.h"
 
@@ -19,6 +20,13 @@ class VirusParasite : public engine::Behaviour {
 
   void SetHostBlorin(BlorinInGame* blorinToSet);
   void OnBlorinEnteredDeathTrigger(Character* character);
+  // The creature it rides on, or null.
+  BlorinInGame* carrier();
+  // Its carrier leaves play: from now on it harms nobody, and it goes.
+  void End();
+
+  // A character its volume made explode.
+  static inline engine::Event<VirusParasite*, Character*> onCharacterExplodedEvent;
 
  protected:
   void OnEnable() override;

@@ -91,4 +91,30 @@ TEST_F(ItemsPlayTest, TheTeleportAndTheExtraLivesBringEveryCreatureHome) {
   EXPECT_EQ(run.With("result: won rescued=6/6 dead=0 ").size(), 1u) << run.out;
 }
 
+// The parasite level: the first creature out takes the parasite at the end of the spur, every
+// creature it meets on its way back explodes, and its rescue uses the parasite up; half the
+// creatures come home, just enough to win.
+TEST_F(ItemsPlayTest, TheParasiteExplodesTheCreaturesItsCarrierMeets) {
+  PlayRun run = Play("Items_05");
+  ASSERT_EQ(run.code, blorins::kExitOk) << run.out;
+  EXPECT_EQ(run.With(": item spawned ParasiteSpawner (parasite)").size(), 1u) << run.out;
+  const auto caught = run.With(": item caught ParasiteSpawner (parasite) by ");
+  ASSERT_EQ(caught.size(), 1u) << run.out;
+  const std::string carrier = caught.front().substr(caught.front().rfind(' ') + 1);
+  const auto exploded = run.With(": parasite on " + carrier + " explodes ");
+  EXPECT_EQ(exploded.size(), 3u) << run.out;
+  EXPECT_EQ(run.With(": dead ").size(), exploded.size()) << run.out;
+  EXPECT_EQ(run.With(": rescued " + carrier + " ").size(), 1u) << run.out;
+  EXPECT_EQ(run.With(": item used ParasiteSpawner (parasite)").size(), 1u) << run.out;
+  // Each step of its road is told after the one before.
+  const std::vector<std::string> road = {"item spawned ParasiteSpawner", "item caught ParasiteSpawner", "parasite on ",
+                                         "rescued " + carrier + " ", "item used ParasiteSpawner"};
+  std::vector<std::string> order;
+  for (const auto& line : run.lines)
+    for (const std::string& step : road)
+      if (line.find(step) != std::string::npos && (order.empty() || order.back() != step)) order.push_back(step);
+  EXPECT_EQ(order, road) << run.out;
+  EXPECT_EQ(run.With("result: won rescued=3/6 dead=3 ").size(), 1u) << run.out;
+}
+
 }  // namespace

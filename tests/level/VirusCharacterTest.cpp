@@ -413,6 +413,22 @@ TEST_F(VirusCharacter, AParasiteExplodesTheCreaturesEnteringItsVolume) {
   EXPECT_LT(All("dead").front().who->transform()->position().x, 3.6f);
 }
 
+// A creature coming out of the start pipe inside the volume cannot die yet: no burst is shown.
+TEST_F(VirusCharacter, AParasiteMakesNoBurstForACreatureItCannotKill) {
+  Load("Virus_04");
+  AddParasite(0.0f);
+  Character* first = nullptr;
+  bool burst = false;
+  ASSERT_TRUE(RunSecondsUntil([&] {
+    burst = burst || Launched("Virus_explode");
+    engine::SceneObject* out = Roster()->GetBlorinInState(BlorinInGameState::Spawned);
+    first = out ? out->GetComponent<Character>() : nullptr;
+    return In<Walking>(first);
+  }, 20.0f));
+  EXPECT_TRUE(All("dead").empty());
+  EXPECT_FALSE(burst);
+}
+
 TEST_F(VirusCharacter, AParasiteSparesTheVirusesWalkingThroughItsVolume) {
   Load("Virus_01");
   Virus* virus = FirstVirus();
