@@ -52,8 +52,11 @@
 #include "traps/base/MsgEvt.h"
 #include "traps/controls/LevelControls.h"
 #include "ui/SP_RotatingLevel.h"
+#include "ui/SP_UI_GameTutorials.h"
+#include "ui/SP_UI_InGame_Tutorials_Screen.h"
 #include "ui/controls/SP_UI_InGame_Control.h"
 #include "ui/controls/SP_UI_InGame_ControlSpeed.h"
+#include "ui/framework/UI_Button.h"
 #include "ui/framework/UI_ButtonHandler.h"
 #include "ui/menus/SP_UI_GroupIntro_IntroScene.h"
 #include "ui/menus/SP_UI_Loading.h"
@@ -99,7 +102,10 @@ void PrintHelp(std::ostream& out) {
          "      line for each level event and ends with the music played, the sound effects and\n"
          "      effects started, the score parts and\n"
          "        result: won|lost rescued=R/T dead=D score=S\n"
-         "      A won level is saved to the data folder.\n"
+         "      A won level is saved to the data folder. The first time a kind of trap control\n"
+         "      shows in a level, its tutorial card holds the game until the card's exit button is\n"
+         "      pressed (and the save keeps that it was seen): an input script presses it, and\n"
+         "      without --input the runner presses it as soon as it answers.\n"
          "  Both end with \"save: written to PATH\" or \"save: not written: REASON\"; a save that\n"
          "  cannot be written is also reported on standard error, and the exit code stays the same.\n"
          "\n"
@@ -605,7 +611,8 @@ class LevelReporter {
   LevelReporter(const LevelReporter&) = delete;
   LevelReporter& operator=(const LevelReporter&) = delete;
 
-  // Substates switch inside the level's own calls; one look a frame tells every change.
+  // Substates and tutorial cards switch inside the level's own calls; one look a frame tells
+  // every change.
   void AfterFrame() {
     items_.AfterFrame();
     GameSubstates* substates = Substates();
@@ -614,7 +621,16 @@ class LevelReporter {
       lastSubstate_ = current;
       if (current) Line("substate " + current->GetType().shortName);
     }
+    SP_UI_GameTutorials* cards = Tutorials();
+    SP_UI_InGame_Tutorials_Screen* card = cards ? cards->activeTutorial.get() : nullptr;
+    if (card != lastCard_.get()) {
+      lastCard_ = card;
+      if (card) Line("tutorial card " + card->sceneObject()->name());
+    }
   }
+
+  // The level's first-time trap tutorial cards, or none.
+  SP_UI_GameTutorials* Tutorials() { return tutorials_.Get(); }
 
   bool levelLoaded() const { return levelLoaded_; }
   bool finished() const { return finished_; }
@@ -629,21 +645,33 @@ class LevelReporter {
     return character ? character->sceneObject()->name() : std::string("?");
   }
 
-  // Looked up again only when the scene changes or the one found is gone: a look through the
-  // whole scene every frame costs more than the level's own frame.
-  GameSubstates* Substates() {
-    engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    if (!scene) return nullptr;
-    if (scene != substatesScene_ || !substates_) {
-      auto found = scene->FindComponents<GameSubstates>(true);
-      substates_ = found.empty() ? nullptr : found.front();
-      substatesScene_ = scene;
-    }
-    return substates_.get();
-  }
+  GameSubstates* Substates() { return substates_.Get(); }
 
-  engine::Ref<GameSubstates> substates_;
-  const engine::Scene* substatesScene_ = nullptr;
+  // The active scene's first component of a type, looked up again only when the scene changes or
+  // the one found is gone: a look through the whole scene every frame costs more than the level's
+  // own frame.
+  template <class T>
+  class SceneLookup {
+   public:
+    T* Get() {
+      engine::Scene* scene = engine::SceneManager::GetActiveScene();
+      if (!scene) return nullptr;
+      if (scene != scene_ || !found_) {
+        auto found = scene->FindComponents<T>(true);
+        found_ = found.empty() ? nullptr : found.front();
+        scene_ = scene;
+      }
+      return found_.get();
+    }
+
+   private:
+    engine::Ref<T> found_;
+    const engine::Scene* scene_ = nullptr;
+  };
+
+  SceneLookup<GameSubstates> substates_;
+  SceneLookup<SP_UI_GameTutorials> tutorials_;
+  engine::Ref<SP_UI_InGame_Tutorials_Screen> lastCard_;
 
   void Line(const std::string& what) {
     char time[32];
@@ -811,6 +839,25 @@ void SendControlInput(const PlayerInput& input, long frame, engine::ScriptedInpu
     if (shake == frame) reporter.Note("shake of the device");
 }
 
+// The finger that closes the tutorial cards for a player who is not there.
+constexpr int kCardFinger = 19;
+
+// Without an input script nobody is at the level: a first-time tutorial card, which holds the
+// game until its exit button is pressed, is closed as soon as its exit answers, as the loading
+// screen's start button is pressed as soon as it waits.
+void CloseTutorialCard(SP_UI_GameTutorials* cards, long frame, engine::ScriptedInput& fingers, LevelReporter& reporter,
+                       long& pressedAt) {
+  if (!cards || !cards->IsWaitingForExit() || frame <= pressedAt + 1) return;
+  const Tolvan::UI::UI_Button* exit = cards->activeTutorial->exitButton.get();
+  const auto* rect = exit ? exit->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) return;
+  const glm::vec2 at = Centre(*rect);
+  fingers.At(frame, [=](engine::InputState& s) { s.TouchDown(kCardFinger, at); });
+  fingers.At(frame + 1, [=](engine::InputState& s) { s.TouchUp(kCardFinger, at); });
+  pressedAt = frame;
+  reporter.Note("press on the tutorial card's exit, with nobody at the level");
+}
+
 // Play goes from the boot straight into its level: the disclaimer does not lead on to the menu, and
 // with nobody at the loading screen the change does not hold the game's time for its start button.
 void SkipTheMenus() {
@@ -873,6 +920,7 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
   GameSession::Get()->BlorinsSelected(world, levelIdx);
   const long frames = options.frames.value_or(kDefaultPlayFrames);
   bool noLevel = false;
+  long cardPressedAt = -2;
   while (frame < frames && !reporter.finished() && !engine.quitRequested) {
     SceneFader* fader = SceneFader::instance.get();
     // The scene change ended, or never began, without a level: the fader stays where it was.
@@ -884,6 +932,7 @@ int PlayLevel(const RunnerOptions& options, std::ostream& out, std::ostream& err
     if (fader && fader->isWaitingForUserInput()) fader->StartFadeOut();
     ++frame;
     SendControlInput(input, frame, script->source(), reporter, err);
+    if (options.inputFile.empty()) CloseTutorialCard(reporter.Tutorials(), frame, script->source(), reporter, cardPressedAt);
     engine.Step();
     reporter.AfterFrame();
     save.Look();

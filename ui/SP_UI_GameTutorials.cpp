@@ -14,6 +14,7 @@
 #include "traps/controls/PlayerControl.h"
 #include "traps/conveyor/TrapConveyorBelt.h"
 #include "traps/fan/TrapFan.h"
+#include "traps/teleport/TrapTeleport.h"
 #include "traps/toggle/TrapSlidingBlock.h"
 #include "ui/SP_UI_InGame_Tutorials_Screen.h"
 #include "ui/SceneSearch.h"
@@ -97,8 +98,9 @@ SP_UI_GameTutorials::InGameTutorialID SP_UI_GameTutorials::GetTutorialType(Trap*
     case WidgetType::Slide:
       return Introduce(springIntroduced, InGameTutorialID::Spring);
     case WidgetType::Tap:
-      // A teleport is a trap that carries the teleport behaviour.
-      if (trap->GetComponent<TeleportTrapBehaviour>()) return Introduce(teleportIntroduced, InGameTutorialID::Teleport);
+      // A teleport is the teleport trap, or a trap that carries the teleport behaviour.
+      if (dynamic_cast<TrapTeleport*>(trap) || trap->GetComponent<TeleportTrapBehaviour>())
+        return Introduce(teleportIntroduced, InGameTutorialID::Teleport);
       if (dynamic_cast<TrapFan*>(trap)) return Introduce(fanIntroduced, InGameTutorialID::Fan);
       if (dynamic_cast<TrapSlidingBlock*>(trap) || dynamic_cast<TrapConveyorBelt*>(trap))
         return Introduce(gyroIntroduced, InGameTutorialID::Gyro);
@@ -180,10 +182,14 @@ engine::Routine SP_UI_GameTutorials::CoOpenContent() {
   if (engine::Animator* content = card->contentAnimator.get()) content->SetBool(ANIM_BOOL_ENABLED, true);
   card->exitButton->onClickEvent.Remove(this, &SP_UI_GameTutorials::OnExitClicked);
   card->exitButton->onClickEvent.Add(this, &SP_UI_GameTutorials::OnExitClicked);
+  _exitAnswers = true;
 }
+
+bool SP_UI_GameTutorials::IsWaitingForExit() const { return _exitAnswers && activeTutorial; }
 
 void SP_UI_GameTutorials::OnExitClicked(Tolvan::UI::UI_Button* button) {
   if (button) button->onClickEvent.Remove(this, &SP_UI_GameTutorials::OnExitClicked);
+  _exitAnswers = false;
   EndTutorial();
 }
 

@@ -55,6 +55,8 @@ class SP_UI_GameTutorials : public engine::Behaviour {
   void EndTutorial();
   void TogglePause(bool paused);
   void OnCountDownStart();
+  // A card is up with its content open, and its exit button closes it.
+  bool IsWaitingForExit() const;
 
   std::vector<InGameTutorialID> tutorialsToTeach;
   std::int32_t tutorialCounter = 0;
@@ -94,6 +96,8 @@ class SP_UI_GameTutorials : public engine::Behaviour {
   void OnExitClicked(Tolvan::UI::UI_Button* button);
   engine::Routine CoOpenContent();
   engine::Routine CoNextTutorial();
+
+  bool _exitAnswers = false;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI

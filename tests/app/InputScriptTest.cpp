@@ -57,7 +57,7 @@ class InputScriptTest : public ::testing::Test {
 TEST_F(InputScriptTest, TheContentScriptTapsTheDoorAndWinsTheSecondDemoLevel) {
   const std::string script = std::string(BLORINS_SOURCE_DIR) + "/content/input/Move_02.txt";
   ASSERT_EQ(Run({"play", "Move_02", "--input", script}), kExitOk) << out_.str() << err_.str();
-  EXPECT_NE(out_.str().find("frame 200 t="), std::string::npos);
+  EXPECT_NE(out_.str().find("frame 262 t="), std::string::npos) << out_.str();
   EXPECT_NE(out_.str().find(": tap on control 0\n"), std::string::npos) << out_.str();
   const std::string text = out_.str();
   EXPECT_NE(text.find("result: won rescued=4/4 dead=0"), std::string::npos) << text;
@@ -117,9 +117,12 @@ TEST_F(InputScriptTest, BadLinesStopTheRunWithTheirLineNumber) {
 
 // A swipe or a held slider on a control the level does not have is a warning once, and the run
 // goes on: the arrow level, with its one control, is lost as if nobody played; a held slider on
-// the arrow's own control is reported and changes nothing.
+// the arrow's own control is reported and changes nothing. The arrow's first-time card is closed
+// first.
 TEST_F(InputScriptTest, SwipesAndSpinsOfAMissingControlAreWarnings) {
-  const std::string path = Write("1 swipe 0 1\n200 swipe 5 1\n200 spin 4 -2 30\n300 spin 0 -2 30\n");
+  const std::string path = Write(
+      "1 swipe 0 1\n165 press UI/GameTutorialsUI/Canvas/Panel/Cards/ArrowCard(Clone)/Content/Exit\n"
+      "200 swipe 5 1\n200 spin 4 -2 30\n300 spin 0 -2 30\n");
   ASSERT_EQ(Run({"play", "Move_07", "--input", path}), kExitOk) << out_.str() << err_.str();
   EXPECT_EQ(err_.str(),
             "warning: frame 1: swipe on control 0 ignored: the level's controls do not exist yet\n"

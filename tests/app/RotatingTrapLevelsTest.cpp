@@ -27,9 +27,11 @@ class RotatingTrapLevelsTest : public testing::TestWithParam<const char*> {
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
   }
-  // The runner's result line, its exit code checked.
+  // The runner's result line, its exit code checked. Each run starts a new game in a data folder
+  // of its own: the scripts are written for the first meeting with the level's tutorial card.
   std::string Play(const std::string& input) {
-    std::vector<std::string> args = {"play", GetParam(), "--data-dir", (folder_ / "data").string()};
+    const std::string data = (folder_ / ("data" + std::to_string(++runs_))).string();
+    std::vector<std::string> args = {"play", GetParam(), "--data-dir", data};
     if (!input.empty()) {
       args.push_back("--input");
       args.push_back(input);
@@ -53,6 +55,7 @@ class RotatingTrapLevelsTest : public testing::TestWithParam<const char*> {
     return std::filesystem::path(::mkdtemp(pattern.data()));
   }();
   std::string err_;
+  int runs_ = 0;
 };
 
 TEST_P(RotatingTrapLevelsTest, LostWithoutThePlayerAndWonWithTheScript) {

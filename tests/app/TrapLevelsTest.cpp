@@ -62,8 +62,11 @@ class TrapLevelsTest : public testing::TestWithParam<TrapLevel> {
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
   }
+  // Each run starts a new game in a data folder of its own: the scripts are written for the first
+  // meeting with the level's tutorial card.
   LevelRun Play(bool withInput) {
-    std::vector<std::string> args = {"play", GetParam().level, "--data-dir", folder_.string()};
+    const std::string data = (folder_ / (withInput ? "played" : "idle")).string();
+    std::vector<std::string> args = {"play", GetParam().level, "--data-dir", data};
     if (withInput) {
       args.push_back("--input");
       args.push_back(std::string(BLORINS_SOURCE_DIR) + "/content/input/" + GetParam().level + ".txt");

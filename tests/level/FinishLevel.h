@@ -71,6 +71,7 @@ class FinishLevelTest : public leveltest::ContentLevelTest {
   // Boots, gives the session the test world at level index 2 and loads the level scene.
   void Load(const std::string& scene) {
     Boot();
+    testsupport::SeeTrapTutorials();
     // The level's reports are read where the root service object receives them.
     Tolvan::MainSystem* root = Tolvan::MainSystem::GetMainSystem();
     root->_simpleGoogleAnalytics = root->_simpleGoogleAnalytics->sceneObject()->AddComponent<RecordingAnalytics>();

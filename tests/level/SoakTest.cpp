@@ -62,6 +62,7 @@ TEST_F(SoakTest, LevelsPlayedOverAndOverKeepObjectsRoutinesHandlersAndEffectsBou
   constexpr long kMaxLevelFrames = 3000;
   const long total = SoakFrames();
   Boot();
+  testsupport::SeeTrapTutorials();
   bool ended = false;
   BlorinsLevel::onLevelEndEvent.Add(this, [&](bool) { ended = true; });
 

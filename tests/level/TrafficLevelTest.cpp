@@ -36,6 +36,7 @@ class TrafficLevel : public ContentLevelTest {
   void Load() {
     engine::Random::SetState({123456789u, 362436069u, 521288629u, 88675123u});
     Boot();
+    testsupport::SeeTrapTutorials();
     ASSERT_TRUE(engine::SceneManager::LoadScene("Move_05"));
   }
 

@@ -51,6 +51,7 @@ class VirusLevelTest : public leveltest::ContentLevelTest {
 
   void Load(const std::string& level) {
     Boot();
+    testsupport::SeeTrapTutorials();
     ASSERT_TRUE(engine::SceneManager::LoadScene(level));
     engine_.Step();
   }

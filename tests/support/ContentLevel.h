@@ -22,6 +22,7 @@
 #include "level/LevelCommon.h"
 #include "level/PlayingSubstate.h"
 #include "progress/SavePassPhrase.h"
+#include "tests/support/TrapTutorialsSeen.h"
 
 namespace leveltest {
 

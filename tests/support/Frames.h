@@ -28,10 +28,13 @@ bool RunFramesUntil(engine::Engine& engine, Pred pred, int maxFrames) {
 }
 
 // Steps frames until `pred` holds, checking after each frame, for at most `maxSeconds` of game time.
+// A game held at a time scale of 0 (a pause, a tutorial card) stops it after ten times the frames,
+// instead of stepping for ever.
 template <class Pred>
 bool RunSecondsUntil(engine::Engine& engine, Pred pred, float maxSeconds) {
   const float end = engine::Time::time() + maxSeconds;
-  while (engine::Time::time() < end) {
+  const long maxFrames = 10 * std::lround(maxSeconds * kFramesPerSecond) + 10;
+  for (long frames = 0; engine::Time::time() < end && frames < maxFrames; ++frames) {
     engine.Step();
     if (pred()) return true;
   }

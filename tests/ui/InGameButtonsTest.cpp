@@ -40,8 +40,10 @@ class InGameButtons : public GameContentTest {
   ~InGameButtons() override { BlorinsLevel::onLevelLoadedEvent.RemoveKey(this); }
 
   // Level `level` of the demo world, its loading screen's start button pressed, up to its intro.
+  // The player has seen the first-time trap cards, which would hold the level at its countdown.
   void Choose(int level) {
     BootServices();
+    testsupport::SeeTrapTutorials();
     GameSession::Get()->BlorinsSelected(World(0), level);
     ASSERT_TRUE(FramesUntil([] { return SceneFader::instance->isWaitingForUserInput(); }, 3000));
     Script("1 press SceneFader/Loading(Clone)/StartButton\n");

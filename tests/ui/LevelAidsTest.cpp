@@ -14,6 +14,7 @@
 #include "traps/base/TrapBehaviour.h"
 #include "traps/conveyor/TrapConveyorBelt.h"
 #include "traps/fan/TrapFan.h"
+#include "traps/teleport/TrapTeleport.h"
 #include "ui/CountdownUI.h"
 #include "ui/SP_UI_GameTutorials.h"
 #include "ui/SP_UI_InGame_Tutorials_Screen.h"
@@ -82,6 +83,7 @@ class GameTutorialsTest : public ::testing::Test {
     o->SetActive(false);
     Trap* trap = std::string(kind) == "fan"        ? o->AddComponent<TrapFan>()
                  : std::string(kind) == "conveyor" ? o->AddComponent<TrapConveyorBelt>()
+                 : std::string(kind) == "ring"     ? o->AddComponent<TrapTeleport>()
                                                    : o->AddComponent<Trap>();
     if (std::string(kind) == "teleport") o->AddComponent<TeleportTrapBehaviour>();
     trap->_controlType = type;
@@ -118,6 +120,11 @@ TEST_F(GameTutorialsTest, EachKindOfControlAnswersItsCardTheFirstTimeOnly) {
     EXPECT_EQ(tutorials->GetTutorialType(MakeTrap(c.type, c.kind)), c.first) << int(c.type) << " " << c.kind;
     EXPECT_EQ(tutorials->GetTutorialType(MakeTrap(c.type, c.kind)), ID::Block) << "met again";
   }
+}
+
+// The teleport ring of the levels is a teleport trap without the teleport behaviour.
+TEST_F(GameTutorialsTest, ATeleportTrapAnswersTheTeleportCard) {
+  EXPECT_EQ(tutorials->GetTutorialType(MakeTrap(WidgetType::Tap, "ring")), ID::Teleport);
 }
 
 TEST_F(GameTutorialsTest, CardsFollowOneAnotherWithTheGamePaused) {

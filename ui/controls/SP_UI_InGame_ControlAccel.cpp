@@ -44,9 +44,14 @@ void SP_UI_InGame_ControlAccel::Update() {
 void SP_UI_InGame_ControlAccel::OnAccelerometerMoved(MsgEvtAccelGyroChanged data) {
   accelerations.push_back(data);
   if (accelerations.size() < 3) return;
-  // At most one entry leaves the window a frame; the span is measured from it all the same.
+  // Every entry that left the window goes, not one a frame: during a pause game time stands
+  // still and the frames' entries pile up, and a window that drains one a frame while one comes a
+  // frame would stay that long for ever and never measure a shake again. The span is measured from
+  // the oldest entry all the same.
   const MsgEvtAccelGyroChanged first = accelerations.front();
-  if (data.timestamp - first.timestamp > savingTimeRange) accelerations.erase(accelerations.begin());
+  while (!accelerations.empty() && data.timestamp - accelerations.front().timestamp > savingTimeRange)
+    accelerations.erase(accelerations.begin());
+  if (accelerations.empty()) return;
   const MsgEvtAccelGyroChanged& last = accelerations.back();
   const float diff = last.timestamp - first.timestamp;
   if (diff < savingTimeRange - 0.01f) return;

@@ -439,6 +439,22 @@ TEST_F(TrapWidgetsTest, AShakeOfTheDeviceSendsOneRecordPerShake) {
   EXPECT_EQ(traps_[0]->shakes.size(), 2u);
 }
 
+// While the game is paused its time stands still and the widget's window piles up a frame's
+// entry every frame; once time runs again a shake still counts.
+TEST_F(TrapWidgetsTest, AShakeAfterAPauseStillSendsItsRecord) {
+  Build({WidgetType::AccelBall});
+  auto* scaler = ::Tolvan::NonPersistentSingleton<::Tolvan::TimeScaler>::Get();
+  engine_.RunFrames(30);
+  scaler->Pause();
+  engine_.RunFrames(60);
+  scaler->Resume();
+  engine_.RunFrames(30);
+  script_->At(engine::Time::frameCount() + 1, [](engine::InputState& s) { s.Shake(); });
+  engine_.RunFrames(30);
+  ASSERT_EQ(traps_[0]->shakes.size(), 1u);
+  EXPECT_GT(traps_[0]->shakes[0].angularVelocityAverage, 1.0f);
+}
+
 TEST_F(TrapWidgetsTest, PauseHidesThePanelsAndShowsTheLevelNumberUntilResumed) {
   Build({WidgetType::Tap});
   auto* scaler = ::Tolvan::NonPersistentSingleton<::Tolvan::TimeScaler>::Get();

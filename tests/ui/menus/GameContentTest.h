@@ -12,6 +12,7 @@
 #include "progress/GameProgressionSinglePlayer.h"
 #include "progress/SavePassPhrase.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TrapTutorialsSeen.h"
 #include "tests/ui/menus/MenuDriver.h"
 
 // The game's boot scene, menu and levels from content/, with a data folder of the test's own,

@@ -181,9 +181,11 @@ TEST_F(ResultRoadTest, AWorldWithoutAWinSceneStillGivesTheEndButtonsTheInput) {
   EXPECT_EQ(SceneName(), "Menu");
 }
 
-// Move_02 is lost without the player: its exit stays behind a closed door.
+// Move_02 is lost without the player: its exit stays behind a closed door. The player has seen its
+// door's first-time card, which would hold the level at its countdown.
 TEST_F(ResultRoadTest, TheLoseScreensRetryPlaysTheLevelAgainAndItsMenuButtonLeadsToTheLevelSelect) {
   BootServices();
+  testsupport::SeeTrapTutorials();
   Choose(0, 1);
   ASSERT_EQ(SceneName(), "Move_02");
   StepUntil("loss", [this] { return !results_.empty(); });
