@@ -59,8 +59,9 @@ INSTANTIATE_TEST_SUITE_P(DemoLevels, LightWorldTest, testing::ValuesIn(kRuns),
                            return name;
                          });
 
-// Every level a world lists has its scene: a player who picks it gets a level, not a load error.
-TEST(WorldLevelsTest, EveryListedLevelHasItsScene) {
+// Every level a world lists has its scene with the level UI: a player who picks it gets a level,
+// not a load error.
+TEST(WorldLevelsTest, EveryListedLevelHasItsSceneWithTheLevelUI) {
   const std::regex levels(R"re("levels"\s*:\s*\[([^\]]*)\])re");
   const std::regex name(R"re("([^"]+)")re");
   int worlds = 0;
@@ -71,9 +72,19 @@ TEST(WorldLevelsTest, EveryListedLevelHasItsScene) {
     if (!std::regex_search(text, list, levels)) continue;
     ++worlds;
     const std::string names = list[1];
-    for (std::sregex_iterator it(names.begin(), names.end(), name), end; it != end; ++it)
-      EXPECT_TRUE(std::filesystem::exists(kContent / "scenes" / ((*it)[1].str() + ".json")))
-          << entry.path().filename() << " lists " << (*it)[1];
+    for (std::sregex_iterator it(names.begin(), names.end(), name), end; it != end; ++it) {
+      const std::filesystem::path scene = kContent / "scenes" / ((*it)[1].str() + ".json");
+      EXPECT_TRUE(std::filesystem::exists(scene)) << entry.path().filename() << " lists " << (*it)[1];
+      // The level UI every level carries: without a piece, a player misses its buttons, clock,
+      // display, cards or widgets in that level only.
+      std::ifstream sceneIn(scene);
+      const std::string sceneText{std::istreambuf_iterator<char>(sceneIn), std::istreambuf_iterator<char>()};
+      for (const char* piece : {"templates/ui_end_buttons.json", "templates/ui_game_buttons.json",
+                                "templates/ui_hud.json", "templates/ui_tutorials.json",
+                                "templates/ui_game_time.json", "\"SP_UI_DeviceFeedback\"", "\"EventSystem\"",
+                                "\"TouchScreen\"", "\"TrapControls\""})
+        EXPECT_NE(sceneText.find(piece), std::string::npos) << scene.filename() << " has no " << piece;
+    }
   }
   EXPECT_GT(worlds, 0);
 }
