@@ -82,7 +82,6 @@ class AudioSource : public Component {
     float volumeScale;
     double position;
   };
-  float SampleAt(double frame, int channel) const;
   Ref<AudioClip> clip_;
   Ref<AudioMixerGroup> output_;
   bool playing_ = false;
