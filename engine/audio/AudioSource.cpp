@@ -157,10 +157,12 @@ double Wrap(double x, double m) {
 int FrameAt(double f) { return f >= 0.0 && f < 2147483648.0 ? int(f) : int(std::floor(f)); }
 }  // namespace
 
+bool AudioSource::ClipSounding() const { return clip_ && (playing_ || paused_) && delay_ <= 0.0f; }
+
 void AudioSource::GetOutputData(std::vector<float>& out, int channel) const {
   const int n = int(out.size());
   const AudioClip* clip = clip_.get();
-  const bool sounding = clip && (playing_ || paused_) && delay_ <= 0.0f;
+  const bool sounding = ClipSounding();
   const int samples = clip ? clip->samples() : 0;
   const bool wraps = loop && samples > 0;
   const int clipChannel = clip ? std::min(channel, clip->channels() - 1) : 0;
@@ -185,6 +187,11 @@ void AudioSource::GetSpectrumData(std::vector<float>& out, int channel, FFTWindo
   if (n < 64 || n > 8192 || (n & (n - 1)) != 0) {
     Debug::LogError("AudioSource.GetSpectrumData: the array size must be a power of two from 64 to 8192, not " +
                     std::to_string(n));
+    return;
+  }
+  // Nothing sounding gives only zeros, whose spectrum is zeros: an idle music channel costs nothing.
+  if (mute || (!ClipSounding() && oneShots_.empty())) {
+    std::fill(out.begin(), out.end(), 0.0f);
     return;
   }
   std::vector<float> samples(n * 2);
