@@ -53,6 +53,11 @@ std::vector<std::uint8_t> SaveFileCodec::Encode(const SaveData& record) const {
   return stream.TakeBuffer();
 }
 
+std::string SaveFileCodec::PlainText(const SaveData& record) const {
+  const engine::OrderedJson header = MakeHeader(record);
+  return header.dump() + "\n" + record.ToJson().dump();
+}
+
 bool SaveFileCodec::ReadRecord(engine::BinaryReader& reader, SaveData& record, std::string& error) const {
   const auto text = reader.ReadString();
   if (!text) {

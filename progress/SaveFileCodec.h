@@ -59,6 +59,8 @@ class SaveFileCodec {
 
   // The whole file: size() bytes used, capacity at least SaveData::kSaveDataMaxSize.
   std::vector<std::uint8_t> Encode(const SaveData& record) const;
+  // The texts that Encode enciphers, one a line.
+  std::string PlainText(const SaveData& record) const;
 
   template <std::derived_from<SaveData> T>
   SaveLoadResult<T> Decode(std::span<const std::uint8_t> file) const {

@@ -51,6 +51,11 @@ std::vector<std::uint8_t> SaveHandler::GetDataToSave(std::int64_t& length) {
   return bytes;
 }
 
+std::optional<std::string> SaveHandler::ContentToSave() {
+  if (!_saveData) throw std::logic_error(kNotInitialized);
+  return Codec().PlainText(*_saveData);
+}
+
 bool SaveHandler::LoadRetrievedData(Platform::SaveRecordKind kind, std::span<const std::uint8_t> data) {
   if (!_saveData) {
     engine::Debug::LogError(kNotInitialized);

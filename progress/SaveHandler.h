@@ -38,6 +38,8 @@ class SaveHandler : public engine::Behaviour, public Platform::ISaveHandler {
   // The header and the current record; length is the whole buffer's used size. Throws when there
   // is no record or the record cannot be encoded.
   std::vector<std::uint8_t> GetDataToSave(std::int64_t& length) override;
+  // The header and the current record as plain text. Throws when there is no record.
+  std::optional<std::string> ContentToSave() override;
 
   // The file's record, or a fresh one of the kind when the file cannot be read (one log line tells
   // why). A file of an older save version is handed to the platform front.

@@ -11,6 +11,18 @@ namespace engine {
 AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> interleaved)
     : channels_(std::max(1, channels)), frequency_(std::max(1, frequency)), data_(std::move(interleaved)) {
   data_.resize(data_.size() - data_.size() % size_t(channels_));
+  frames_ = int(data_.size() / size_t(channels_));
+  SetIdentity("", std::move(name));
+}
+
+AudioClip::AudioClip(std::string name, int channels, int frequency, int frames, float hertz, float amplitude)
+    : channels_(channels),
+      frequency_(frequency),
+      frames_(frames),
+      hertz_(hertz),
+      amplitude_(amplitude),
+      made_((size_t(frames) >> kBlockShift) + 1, 0),
+      data_(size_t(frames) * size_t(channels)) {
   SetIdentity("", std::move(name));
 }
 
@@ -97,23 +109,24 @@ std::unique_ptr<AudioClip> AudioClip::Tone(std::string name, float hertz, float 
   frequency = std::max(1, frequency);
   channels = std::max(1, channels);
   const int frames = std::max(0, int(std::lround(double(seconds) * frequency)));
-  std::vector<float> data(size_t(frames) * size_t(channels));
-  for (int i = 0; i < frames; ++i) {
-    const float v = amplitude * float(std::sin(2.0 * 3.14159265358979323846 * double(hertz) * i / frequency));
-    for (int c = 0; c < channels; ++c) data[size_t(i) * size_t(channels) + size_t(c)] = v;
-  }
-  return std::make_unique<AudioClip>(std::move(name), channels, frequency, std::move(data));
+  return std::unique_ptr<AudioClip>(new AudioClip(std::move(name), channels, frequency, frames, hertz, amplitude));
 }
 
-float AudioClip::Sample(int frame, int channel) const {
-  if (frame < 0 || frame >= samples() || channel < 0 || channel >= channels_) return 0.0f;
-  return data_[size_t(frame) * size_t(channels_) + size_t(channel)];
+void AudioClip::MakeToneBlock(size_t block) const {
+  made_[block] = 1;
+  const int first = int(block << kBlockShift);
+  const int end = std::min(frames_, first + (1 << kBlockShift));
+  for (int i = first; i < end; ++i) {
+    const float v = amplitude_ * float(std::sin(2.0 * 3.14159265358979323846 * double(hertz_) * i / frequency_));
+    for (int c = 0; c < channels_; ++c) data_[size_t(i) * size_t(channels_) + size_t(c)] = v;
+  }
 }
 
 bool AudioClip::GetData(std::vector<float>& out, int offsetFrames) const {
   if (offsetFrames < 0 || offsetFrames >= samples()) return false;
   for (size_t i = 0; i < out.size(); ++i) {
     const size_t at = size_t(offsetFrames) * size_t(channels_) + i;
+    if (at < data_.size() && !made_.empty()) MakeBlock(int(at / size_t(channels_)));
     out[i] = at < data_.size() ? data_[at] : 0.0f;
   }
   return true;

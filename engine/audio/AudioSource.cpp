@@ -144,24 +144,42 @@ void AudioSource::Advance(float seconds) {
   }
 }
 
-float AudioSource::SampleAt(double frame, int channel) const {
-  float v = 0.0f;
-  if (clip_ && (playing_ || paused_) && delay_ <= 0.0f) {
-    double f = frame;
-    if (loop && clip_->samples() > 0) f = std::fmod(f + clip_->samples(), double(clip_->samples()));
-    v += clip_->Sample(int(std::floor(f)), std::min(channel, clip_->channels() - 1)) * volume;
-  }
-  for (const OneShot& s : oneShots_) {
-    const double offset = frame - position_;
-    const AudioClip* c = s.clip.get();
-    if (c) v += c->Sample(int(std::floor(s.position + offset)), std::min(channel, c->channels() - 1)) * volume * s.volumeScale;
-  }
-  return mute ? 0.0f : v;
+namespace {
+// std::fmod(x, m) for m > 0, without its division where x lies in [0, 2m): there the answer is x
+// or x - m, both exact, so the result is the same to the bit.
+double Wrap(double x, double m) {
+  if (x >= 0.0 && x < m) return x;
+  if (x >= m && x < 2.0 * m) return x - m;
+  return std::fmod(x, m);
 }
+
+// int(std::floor(f)) without the library call where f is not negative: there it truncates the same.
+int FrameAt(double f) { return f >= 0.0 && f < 2147483648.0 ? int(f) : int(std::floor(f)); }
+}  // namespace
+
+bool AudioSource::ClipSounding() const { return clip_ && (playing_ || paused_) && delay_ <= 0.0f; }
 
 void AudioSource::GetOutputData(std::vector<float>& out, int channel) const {
   const int n = int(out.size());
-  for (int i = 0; i < n; ++i) out[size_t(i)] = SampleAt(position_ - double(n - i), channel);
+  const AudioClip* clip = clip_.get();
+  const bool sounding = ClipSounding();
+  const int samples = clip ? clip->samples() : 0;
+  const bool wraps = loop && samples > 0;
+  const int clipChannel = clip ? std::min(channel, clip->channels() - 1) : 0;
+  for (int i = 0; i < n; ++i) {
+    const double frame = position_ - double(n - i);
+    float v = 0.0f;
+    if (sounding) {
+      const double f = wraps ? Wrap(frame + samples, double(samples)) : frame;
+      v += clip->Sample(FrameAt(f), clipChannel) * volume;
+    }
+    for (const OneShot& s : oneShots_) {
+      const double offset = frame - position_;
+      const AudioClip* c = s.clip.get();
+      if (c) v += c->Sample(FrameAt(s.position + offset), std::min(channel, c->channels() - 1)) * volume * s.volumeScale;
+    }
+    out[size_t(i)] = mute ? 0.0f : v;
+  }
 }
 
 void AudioSource::GetSpectrumData(std::vector<float>& out, int channel, FFTWindow window) const {
@@ -169,6 +187,11 @@ void AudioSource::GetSpectrumData(std::vector<float>& out, int channel, FFTWindo
   if (n < 64 || n > 8192 || (n & (n - 1)) != 0) {
     Debug::LogError("AudioSource.GetSpectrumData: the array size must be a power of two from 64 to 8192, not " +
                     std::to_string(n));
+    return;
+  }
+  // Nothing sounding gives only zeros, whose spectrum is zeros: an idle music channel costs nothing.
+  if (mute || (!ClipSounding() && oneShots_.empty())) {
+    std::fill(out.begin(), out.end(), 0.0f);
     return;
   }
   std::vector<float> samples(n * 2);

@@ -82,7 +82,8 @@ class AudioSource : public Component {
     float volumeScale;
     double position;
   };
-  float SampleAt(double frame, int channel) const;
+  // The clip is heard at the play position (it may be paused there).
+  bool ClipSounding() const;
   Ref<AudioClip> clip_;
   Ref<AudioMixerGroup> output_;
   bool playing_ = false;

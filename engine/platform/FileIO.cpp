@@ -114,6 +114,16 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::span<const st
   return false;
 }
 
+bool StampOf(const std::filesystem::path& file, FileStamp& stamp) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  stamp.device = std::uint64_t(info.st_dev);
+  stamp.inode = std::uint64_t(info.st_ino);
+  stamp.size = std::uint64_t(info.st_size);
+  stamp.modifiedNs = std::int64_t(info.st_mtim.tv_sec) * 1000000000 + std::int64_t(info.st_mtim.tv_nsec);
+  return true;
+}
+
 bool ReadFileBytes(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes, std::string& error,
                    std::uintmax_t maxBytes) {
   // Non-blocking, so that a pipe in the file's place cannot hold the open until a writer comes.

@@ -42,6 +42,19 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::span<const st
 bool ReadFileBytes(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes, std::string& error,
                    std::uintmax_t maxBytes);
 
+// What tells one version of a file from another: a file replaced, rewritten or removed since has
+// another stamp or none.
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modifiedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the regular file at path; false when there is none there.
+bool StampOf(const std::filesystem::path& file, FileStamp& stamp);
+
 // Moves whatever is at path (file, folder or anything else) aside to path + suffix, or, when that
 // name is taken, path + suffix + ".2", ".3" and so on: an older kept copy is never replaced. The
 // name used goes to kept; false with error when the move cannot be made.

@@ -45,6 +45,7 @@ void DesktopSaveManager::InitHandler(SaveRecordKind kind, ISaveHandler* saveHand
   }
   _saveHandler = saveHandler;
   _report = {};
+  _writtenContent.reset();
   saveHandler->Init(kind);
   kSaveFileFullPath = PersistentData::PathOf(kSaveFileName);
   std::error_code ec;
@@ -88,6 +89,11 @@ void DesktopSaveManager::AutoSave(bool) {
   if (handler == nullptr) return;
   if (TutorialGate::IsTutorialActive()) return;
   try {
+    std::optional<std::string> content = handler->ContentToSave();
+    engine::FileStamp stamp;
+    if (content && content == _writtenContent && engine::StampOf(kSaveFileFullPath, stamp) && stamp == _writtenStamp)
+      return;
+    _writtenContent.reset();
     std::int64_t length = 0;
     const std::vector<std::uint8_t> data = handler->GetDataToSave(length);
     if (length < 0 || static_cast<std::uint64_t>(length) > data.size())
@@ -101,6 +107,7 @@ void DesktopSaveManager::AutoSave(bool) {
                                      error))
       throw std::runtime_error(error);
     _report.lastWrite = FileReport::Write::Written;
+    if (content && engine::StampOf(kSaveFileFullPath, _writtenStamp)) _writtenContent = std::move(content);
   } catch (const std::exception& e) {
     _report.lastWrite = FileReport::Write::Failed;
     _report.lastWriteError = e.what();
@@ -118,6 +125,7 @@ void DesktopSaveManager::DeleteSaveGame() {
     return;
   }
   _unreadableOnDisk = false;
+  _writtenContent.reset();
 }
 
 ENGINE_REGISTER(DesktopSaveManager)

@@ -1,9 +1,11 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Ref.h"
+#include "engine/platform/FileIO.h"
 #include "framework/core/Singleton.h"
 #include "framework/platform/ISaveHandler.h"
 #include "framework/platform/ISaveManager.h"
@@ -13,7 +15,8 @@ namespace Tolvan::Platform::Desktop {
 // Keeps the save file "save.dat" in the persistent-data folder. A write never leaves a damaged or
 // partial file: the bytes go to a temporary file in the same folder, which then replaces the old
 // one. A file that could not be read is kept beside it as "save.dat.unreadable" (numbered when an
-// older kept copy has that name) before the first write over it.
+// older kept copy has that name) before the first write over it. A save whose content is the one it
+// last wrote, while the file is still the one that write made, is left out.
 class DesktopSaveManager : public Singleton<DesktopSaveManager>, public ISaveManager {
   ENGINE_TYPE(DesktopSaveManager, Singleton<DesktopSaveManager>)
 
@@ -58,6 +61,9 @@ class DesktopSaveManager : public Singleton<DesktopSaveManager>, public ISaveMan
   // The file on disk holds content that the record does not stand for.
   bool _unreadableOnDisk = false;
   FileReport _report;
+  // The plain content of the last write and the stamp of the file it made; empty when unknown.
+  std::optional<std::string> _writtenContent;
+  engine::FileStamp _writtenStamp;
 };
 
 }  // namespace Tolvan::Platform::Desktop

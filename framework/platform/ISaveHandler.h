@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "framework/platform/SaveRecordKind.h"
@@ -22,6 +24,9 @@ class ISaveHandler {
 
   // The file's whole content is the first `length` bytes of the answer, which may be longer.
   virtual std::vector<std::uint8_t> GetDataToSave(std::int64_t& length) = 0;
+  // What GetDataToSave would encipher, as plain text: two saves with the same text stand for the
+  // same record. Empty when the handler cannot tell; then every save is written.
+  virtual std::optional<std::string> ContentToSave() { return std::nullopt; }
 
   // Decodes a whole file into the current record, which falls back to a fresh one when the file
   // cannot be read. True when the record now stands for the file, false when the file's content

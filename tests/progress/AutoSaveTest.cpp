@@ -112,6 +112,8 @@ TEST_F(AutoSaving, WritingTheSameRecordTwiceGivesTwoFilesThatBothReadBack) {
   LoadFirstScene();
   AutoSave();
   const auto first = ReadBytes(SaveFile());
+  // Gone from under the game, so the same record is written again rather than left out.
+  std::filesystem::remove(SaveFile());
   AutoSave();
   const auto second = ReadBytes(SaveFile());
   EXPECT_NE(first, second);

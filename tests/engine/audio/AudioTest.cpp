@@ -70,6 +70,28 @@ TEST(AudioSpectrum, SilenceAndBadSizes) {
   EXPECT_EQ(odd[0], 7.0f);
 }
 
+// The window before the play position of a looped tone, once it has wrapped round the clip's end,
+// holds the clip's last samples and then its first, each the tone's value at its frame.
+TEST(AudioSource, TheOutputOfALoopedToneWrapsRoundItsEnd) {
+  Engine engine;
+  const int frequency = 8000;
+  auto tone = AudioClip::Tone("tone", 440.0f, 1.0f, frequency);
+  AudioSource* source = SourceWith(tone.get());
+  source->loop = true;
+  source->Play();
+  RunFrames(engine, 31);
+  const double position = source->timeSamples();
+  ASSERT_LT(position, 1024.0) << "the loop has started again";
+  std::vector<float> out(2048);
+  source->GetOutputData(out, 0);
+  for (int i = 0; i < int(out.size()); ++i) {
+    const double frame = std::fmod(position - double(int(out.size()) - i) + frequency, double(frequency));
+    const int at = int(std::floor(frame));
+    const float expected = 0.5f * float(std::sin(2.0 * 3.14159265358979323846 * 440.0 * at / frequency));
+    ASSERT_EQ(out[size_t(i)], expected) << "sample " << i << ", frame " << at;
+  }
+}
+
 TEST(AudioSource, AOneShotEndsAndALoopGoesOnOverTheSteppedClock) {
   Engine engine;
   auto shortClip = AudioClip::Tone("blip", 880.0f, 0.5f);
