@@ -19,6 +19,7 @@ const glm::vec4 kYellow{1.0f, 0.92f, 0.016f, 1.0f};
 }  // namespace
 
 void TargetCameraTrigger::Reflect(engine::Reflector& r) {
+  TargetCameraTarget::Reflect(r);
   r.Field("cameraTarget", &TargetCameraTrigger::cameraTarget);
   r.Field("target", &TargetCameraTrigger::target);
   r.Field("removeTarget", &TargetCameraTrigger::removeTarget);

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "framework/core/TimeScaler.h"
 #include "framework/core/Timer.h"
+#include "level/BlorinInGame.h"
 #include "level/LevelConfig.h"
 #include "level/SP_EndlessLevel.h"
 #include "level/SP_RunnerLevel.h"
@@ -164,6 +165,24 @@ TEST_F(RotatingLevelTest, TheCameraSetEasesTowardTheTurnedAzimuth) {
   engine_.RunFrames(60);
   EXPECT_GT(camera->previousAzimuthValue(), atTurn);
   EXPECT_LT(camera->previousAzimuthValue(), camera->azimuth);
+}
+
+// The volumes on the path: the first creature past the first one is followed from nearer and a
+// little above; past the last one the camera frames the whole level again. Neither undoes a turn.
+TEST_F(RotatingLevelTest, ThePathsVolumesFollowTheFirstCreatureThenFrameTheLevelAgain) {
+  engine::Transform* overview = camera->target.get();
+  ASSERT_NE(overview, nullptr);
+  ASSERT_TRUE(RunSecondsUntil(
+      [this] { return camera->target && camera->target->sceneObject()->GetComponent<BlorinInGame>(); }, 30.0f));
+  EXPECT_FLOAT_EQ(camera->distance, 14.0f);
+  EXPECT_FLOAT_EQ(camera->heightOffset, 0.5f);
+  EXPECT_FLOAT_EQ(camera->angle, 30.0f);
+  EXPECT_EQ(camera->azimuth, start);
+  ASSERT_TRUE(RunSecondsUntil([this, overview] { return camera->target.get() == overview; }, 30.0f));
+  EXPECT_FLOAT_EQ(camera->distance, 20.0f);
+  EXPECT_FLOAT_EQ(camera->heightOffset, 0.0f);
+  EXPECT_FLOAT_EQ(camera->angle, 30.0f);
+  EXPECT_EQ(camera->azimuth, start);
 }
 
 // A rotating level in a scene without its camera set or touch screen says so once and stays idle.
