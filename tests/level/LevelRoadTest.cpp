@@ -6,7 +6,11 @@
 
 #include "tests/support/ContentLevel.h"
 #include "cameras/RailCamera.h"
+#include "cameras/CameraTravelingSubstate.h"
+#include "level/LoseGameSubstate.h"
 #include "level/StartExtent.h"
+#include "level/TimeOutSubstate.h"
+#include "level/WinGameSubstate.h"
 
 namespace leveltest {
 namespace {
@@ -135,6 +139,27 @@ TEST_F(LevelRoad, TheFirstLevelFramesItsStartTubeUntilTheLastCreatureIsOut) {
   EXPECT_TRUE(rail->IsFollowing(extent));
   ASSERT_TRUE(RunSecondsUntil([this] { return Counts()[0] == 0; }, 60.0f));
   EXPECT_FALSE(rail->IsFollowing(extent));
+}
+
+// The holder reaches each of its five substates, all inactive children, by its kind.
+TEST_F(LevelRoad, TheSubstatesHolderFindsEachSubstateAmongItsChildren) {
+  Boot();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("TestLevel"));
+  GameSubstates* holder = Substates();
+  ASSERT_NE(holder, nullptr);
+  const std::vector<std::pair<GameSubstate*, std::string>> cases = {
+      {holder->cameraTravelingSubstate(), "CameraTravelingSubstate"},
+      {holder->playingSubstate(), "PlayingSubstate"},
+      {holder->timeOutSubstate(), "TimeOutSubstate"},
+      {holder->winGameSubstate(), "WinGameSubstate"},
+      {holder->loseGameSubstate(), "LoseGameSubstate"},
+  };
+  for (const auto& [substate, kind] : cases) {
+    ASSERT_NE(substate, nullptr) << kind;
+    EXPECT_EQ(substate->GetType().shortName, kind);
+    EXPECT_EQ(substate->transform()->parent(), holder->transform()) << kind;
+  }
+  EXPECT_EQ(holder->currentSubstate.get(), holder->cameraTravelingSubstate());
 }
 
 }  // namespace
