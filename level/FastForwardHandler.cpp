@@ -43,11 +43,11 @@ void FastForwardHandler::Apply(bool value) {
   running = value;
   lastChange = engine::Time::time();
   TimeScaler::Get()->_x2 = value;
-  if (AudioManager* audio = MainSystem::audioManager()) audio->SetGeneralPitch(value ? 2.0f : 1.0f);
   // The scan lines show while double speed runs.
   if (CameraConfig* cameras = NonPersistentSingleton<BlorinsLevel>::Get()->cameraConfig())
     if (LevelCamera* camera = cameras->levelCamera())
       if (VHSPostProcessEffect* vhs = camera->vhsPostProcess()) vhs->SetEnabled(value);
+  if (AudioManager* audio = MainSystem::audioManager()) audio->SetGeneralPitch(value ? 2.0f : 1.0f);
   if (!value) fwdTimer = 0.0f;
 }
 

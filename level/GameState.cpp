@@ -39,7 +39,7 @@ void GameState::Init() {
   if (!substates) return;
   substates->Init();
   // The intro's end starts play.
-  if (auto* intro = substates->GetComponentInChildren<CameraTravelingSubstate>(true)) substates->ChangeState(intro);
+  if (auto* intro = substates->cameraTravelingSubstate()) substates->ChangeState(intro);
 }
 
 LevelCommon* GameState::levelCommon() { return _levelCommon.GetInParent(this); }

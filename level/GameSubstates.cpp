@@ -2,7 +2,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "cameras/CameraTravelingSubstate.h"
+#include "level/LoseGameSubstate.h"
 #include "level/PlayingSubstate.h"
+#include "level/TimeOutSubstate.h"
+#include "level/WinGameSubstate.h"
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
@@ -25,6 +29,10 @@ void GameSubstates::ChangeState(GameSubstate* substate) {
   if (substate) substate->sceneObject()->SetActive(true);
 }
 
+CameraTravelingSubstate* GameSubstates::cameraTravelingSubstate() { return _cameraTravelingSubstate.Get(this); }
 PlayingSubstate* GameSubstates::playingSubstate() { return _playingSubstate.Get(this); }
+TimeOutSubstate* GameSubstates::timeOutSubstate() { return _timeOutSubstate.Get(this); }
+WinGameSubstate* GameSubstates::winGameSubstate() { return _winGameSubstate.Get(this); }
+LoseGameSubstate* GameSubstates::loseGameSubstate() { return _loseGameSubstate.Get(this); }
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

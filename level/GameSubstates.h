@@ -6,7 +6,11 @@
 
 namespace Tolvan::Blorins::BlorinsWorld {
 
+class CameraTravelingSubstate;
+class LoseGameSubstate;
 class PlayingSubstate;
+class TimeOutSubstate;
+class WinGameSubstate;
 
 // Holds the level's substates, one per child object, and keeps exactly one of them active once the
 // first switch has happened.
@@ -30,13 +34,21 @@ class GameSubstates : public engine::Behaviour {
   }
 
   // Among this object and its descendants, inactive ones included.
+  CameraTravelingSubstate* cameraTravelingSubstate();
   PlayingSubstate* playingSubstate();
+  TimeOutSubstate* timeOutSubstate();
+  WinGameSubstate* winGameSubstate();
+  LoseGameSubstate* loseGameSubstate();
 
   // Empty until the first switch.
   engine::Ref<GameSubstate> currentSubstate;
 
  private:
+  CompGetter<CameraTravelingSubstate> _cameraTravelingSubstate;
   CompGetter<PlayingSubstate> _playingSubstate;
+  CompGetter<TimeOutSubstate> _timeOutSubstate;
+  CompGetter<WinGameSubstate> _winGameSubstate;
+  CompGetter<LoseGameSubstate> _loseGameSubstate;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -436,7 +436,7 @@ bool PlayingSubstate::IsHeadingToExit(BlorinInGame* blorin) {
 
 void PlayingSubstate::SwitchToTimeOut(bool won) {
   GameSubstates* substates = gameSubstates();
-  if (auto* timeOut = substates->GetComponentInChildren<TimeOutSubstate>(true)) {
+  if (auto* timeOut = substates->timeOutSubstate()) {
     timeOut->won = won;
     substates->ChangeState(timeOut);
   }
@@ -444,12 +444,12 @@ void PlayingSubstate::SwitchToTimeOut(bool won) {
 
 void PlayingSubstate::SwitchToLose() {
   GameSubstates* substates = gameSubstates();
-  if (auto* lose = substates->GetComponentInChildren<LoseGameSubstate>(true)) substates->ChangeState(lose);
+  if (auto* lose = substates->loseGameSubstate()) substates->ChangeState(lose);
 }
 
 void PlayingSubstate::SwitchToWin() {
   GameSubstates* substates = gameSubstates();
-  if (auto* win = substates->GetComponentInChildren<WinGameSubstate>(true)) substates->ChangeState(win);
+  if (auto* win = substates->winGameSubstate()) substates->ChangeState(win);
 }
 
 BlorinsInGameManager* PlayingSubstate::roster() {

@@ -53,11 +53,11 @@ engine::Routine TimeOutSubstate::CoTimeOut() {
   co_await engine::Wait::Seconds(_timeBeforeShowGameResult);
   GameSubstates* substates = gameSubstates();
   if (won) {
-    if (auto* win = substates->GetComponentInChildren<WinGameSubstate>(true)) {
+    if (auto* win = substates->winGameSubstate()) {
       win->timeToWaitIfNoBlorinOnScene = 0.0f;
       substates->ChangeState(win);
     }
-  } else if (auto* lose = substates->GetComponentInChildren<LoseGameSubstate>(true)) {
+  } else if (auto* lose = substates->loseGameSubstate()) {
     substates->ChangeState(lose);
   }
 }

@@ -11,6 +11,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/data/Reflector.h"
 #include "framework/core/NonPersistentSingleton.h"
+#include "genome/CharacterFX.h"
 #include "level/BlorinsLevel.h"
 #include "level/GameState.h"
 #include "level/LevelCommon.h"
@@ -98,12 +99,15 @@ engine::Transform* VirusSpawner::GetRandomSpawnPoint() {
   return validSpawnPoints[engine::Random::Range(0, static_cast<int>(validSpawnPoints.size()))];
 }
 
-void VirusSpawner::SpawnVirus(engine::Transform* spawnPoint, bool walking, bool) {
+void VirusSpawner::SpawnVirus(engine::Transform* spawnPoint, bool walking, bool showFX) {
   if (Virus* previous = spawnedVirus.get()) engine::Object::Destroy(previous->sceneObject());
   VirusInGameManager* roster = LevelVirusRoster();
   spawnedVirus = roster ? roster->SpawnVirus(virusType, spawnPoint) : nullptr;
+  Virus* virus = spawnedVirus.get();
   if (walking)
-    if (CharacterState* state = spawnedVirus ? spawnedVirus->currentState() : nullptr) state->walk();
+    if (CharacterState* state = virus ? virus->currentState() : nullptr) state->walk();
+  if (showFX)
+    if (CharacterFX* fx = virus ? virus->characterFX() : nullptr) fx->Appear(true);
   spawnerState = respawnTime == 0.0f ? VirusSpawnerState::Disabled : VirusSpawnerState::Spawned;
 }
 

@@ -5,6 +5,12 @@
 #include <vector>
 
 #include "tests/support/ContentLevel.h"
+#include "cameras/RailCamera.h"
+#include "cameras/CameraTravelingSubstate.h"
+#include "level/LoseGameSubstate.h"
+#include "level/StartExtent.h"
+#include "level/TimeOutSubstate.h"
+#include "level/WinGameSubstate.h"
 
 namespace leveltest {
 namespace {
@@ -114,6 +120,46 @@ TEST_F(LevelRoad, TestLevelFromItsLoadToEveryCreatureRescued) {
   EXPECT_EQ(session->score.blorins, 4 * 50);
   EXPECT_EQ(session->score.perfect, 1000);
   EXPECT_EQ(session->blorinsRescuedShapes.size(), 4u);
+}
+
+// The first level's rail camera keeps its start tube in view while creatures are still to come
+// out of it, and lets it go with the last release.
+TEST_F(LevelRoad, TheFirstLevelFramesItsStartTubeUntilTheLastCreatureIsOut) {
+  Boot();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Move_01"));
+  auto extents = engine::SceneManager::GetActiveScene()->FindComponents<StartExtent>(true);
+  ASSERT_EQ(extents.size(), 1u);
+  engine::SceneObject* extent = extents.front()->sceneObject();
+  RailCamera* rail = extents.front()->railCamera.get();
+  ASSERT_NE(rail, nullptr);
+  engine_.Step();
+  EXPECT_TRUE(rail->IsFollowing(extent));
+  ASSERT_TRUE(RunSecondsUntil([this] { return !All("spawned").empty(); }, 30.0f));
+  ASSERT_GT(Counts()[0], 0);
+  EXPECT_TRUE(rail->IsFollowing(extent));
+  ASSERT_TRUE(RunSecondsUntil([this] { return Counts()[0] == 0; }, 60.0f));
+  EXPECT_FALSE(rail->IsFollowing(extent));
+}
+
+// The holder reaches each of its five substates, all inactive children, by its kind.
+TEST_F(LevelRoad, TheSubstatesHolderFindsEachSubstateAmongItsChildren) {
+  Boot();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("TestLevel"));
+  GameSubstates* holder = Substates();
+  ASSERT_NE(holder, nullptr);
+  const std::vector<std::pair<GameSubstate*, std::string>> cases = {
+      {holder->cameraTravelingSubstate(), "CameraTravelingSubstate"},
+      {holder->playingSubstate(), "PlayingSubstate"},
+      {holder->timeOutSubstate(), "TimeOutSubstate"},
+      {holder->winGameSubstate(), "WinGameSubstate"},
+      {holder->loseGameSubstate(), "LoseGameSubstate"},
+  };
+  for (const auto& [substate, kind] : cases) {
+    ASSERT_NE(substate, nullptr) << kind;
+    EXPECT_EQ(substate->GetType().shortName, kind);
+    EXPECT_EQ(substate->transform()->parent(), holder->transform()) << kind;
+  }
+  EXPECT_EQ(holder->currentSubstate.get(), holder->cameraTravelingSubstate());
 }
 
 }  // namespace

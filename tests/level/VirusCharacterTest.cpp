@@ -18,6 +18,8 @@
 #include "engine/input/KeyCode.h"
 #include "engine/math/VectorMath.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/Renderer.h"
+#include "genome/CharacterFX.h"
 #include "level/EatBlorinDetector.h"
 #include "level/Shooting.h"
 #include "level/SnotProjectile.h"
@@ -230,6 +232,37 @@ TEST_F(VirusCharacter, ADeadVirusLeavesTheTrafficMapAndItsSpawnerBringsTheNextAf
   EXPECT_EQ(Mapper()->virusMaps.size(), 1u);
   EXPECT_EQ(Viruses()->GetNumViruses(), 2);
   EXPECT_EQ(Viruses()->GetNumVirusesAlive(), 1);
+}
+
+// The spawner's respawn shows the virus: its renderers and its shadow come on even where the
+// template has them off; the scene's own first spawn shows the template as it is.
+TEST_F(VirusCharacter, ARespawnedVirusAppearsWithItsShadow) {
+  Load("Virus_02");
+  ASSERT_TRUE(RunSecondsUntil([&] { return !All("virus killed").empty(); }, 20.0f));
+  engine::SceneObject* original = Viruses()->virusTemplates.at(static_cast<size_t>(Spawner()->GetVirusType())).get();
+  ASSERT_NE(original, nullptr);
+  auto* templateFX = original->GetComponentInChildren<Tolvan::Blorins::CharacterFX>(true);
+  ASSERT_NE(templateFX, nullptr);
+  ASSERT_NE(templateFX->shadow.get(), nullptr);
+  const std::vector<engine::Renderer*> renderers = original->GetComponentsInChildren<engine::Renderer>(true);
+  const bool shadowWasOn = templateFX->shadow->activeSelf();
+  std::vector<bool> enabledBefore;
+  for (engine::Renderer* renderer : renderers) enabledBefore.push_back(renderer->enabled());
+  templateFX->shadow->SetActive(false);
+  for (engine::Renderer* renderer : renderers) renderer->SetEnabled(false);
+  const bool respawnedInTime = RunSecondsUntil([&] { return All("virus spawned").size() == 2; }, 10.0f);
+  // The template may be shared with later loads.
+  templateFX->shadow->SetActive(shadowWasOn);
+  for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->SetEnabled(enabledBefore[i]);
+  ASSERT_TRUE(respawnedInTime);
+  Virus* respawned = Spawner()->GetSpawnedVirus();
+  ASSERT_NE(respawned, nullptr);
+  Tolvan::Blorins::CharacterFX* fx = respawned->characterFX();
+  ASSERT_NE(fx, nullptr);
+  EXPECT_TRUE(fx->shadow->activeSelf());
+  auto* body = fx->bodyRenderer.get();
+  ASSERT_NE(body, nullptr);
+  EXPECT_TRUE(body->enabled());
 }
 
 // A counting area counts viruses like creatures, and a virus's death takes it out of the count.
@@ -464,6 +497,25 @@ TEST_F(VirusCharacter, TheDebugKeysStunAndMakeLaugh) {
   EXPECT_EQ(laugher->virus.get(), virus);
   EXPECT_FALSE(In<Laughing>(virus));
   press(engine::KeyCode::P);
+  EXPECT_TRUE(In<Laughing>(virus)) << StateOf(virus);
+}
+
+// The first virus level carries the laugh key on its spawner, which finds the virus it spawned.
+TEST_F(VirusCharacter, TheFirstVirusLevelsLaugherMakesItsVirusLaughOnTheKey) {
+  auto script = std::make_shared<engine::ScriptedInput>();
+  engine::InputState::Current().SetSource(script);
+  Load("Virus_01");
+  ASSERT_TRUE(RunSecondsUntil([&] { return CurrentSubstate() == "PlayingSubstate"; }, 10.0f));
+  auto laughers = engine::SceneManager::GetActiveScene()->FindComponents<VirusLaugher>(true);
+  ASSERT_EQ(laughers.size(), 1u);
+  Virus* virus = Spawner()->GetSpawnedVirus();
+  ASSERT_NE(virus, nullptr);
+  EXPECT_EQ(laughers.front()->virus.get(), virus);
+  EXPECT_FALSE(In<Laughing>(virus));
+  const long frame = engine::Time::frameCount() + 1;
+  script->At(frame, [](engine::InputState& s) { s.KeyDown(engine::KeyCode::P); });
+  script->At(frame + 1, [](engine::InputState& s) { s.KeyUp(engine::KeyCode::P); });
+  engine_.RunFrames(2);
   EXPECT_TRUE(In<Laughing>(virus)) << StateOf(virus);
 }
 
