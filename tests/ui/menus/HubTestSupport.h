@@ -14,6 +14,7 @@
 #include "framework/services/MainSystem.h"
 #include "framework/web/SimpleGoogleAnalytics.h"
 #include "engine/core/Core.h"
+#include "engine/core/Random.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/GameServices.h"
 #include "engine/platform/ShareSheet.h"
@@ -67,6 +68,9 @@ class HubTest : public ::testing::Test, public menutest::MenuDriver {
   static constexpr const char* kPass = "hub-test";
 
   HubTest() {
+    // The new game's creature is drawn at random, and some props may not be worn with some faces:
+    // every test starts from the same draws, whatever ran before it in the process.
+    engine::Random::SetState({123456789u, 362436069u, 521288629u, 88675123u});
     Attach(engine_, folder_);
     ::setenv(Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable, kPass, 1);
     engine::DataFolder::Set(folder_);
