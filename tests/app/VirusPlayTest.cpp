@@ -23,6 +23,11 @@ class VirusPlayTest : public ::testing::Test {
   static PlayRun Play(const std::string& level, const std::string& seed = "0") {
     return testsupport::RunRunner({"play", level, "--seed", seed}, "blorins-virus");
   }
+  // The level played with its content script.
+  static PlayRun Replay(const std::string& level) {
+    const std::string script = std::string(BLORINS_SOURCE_DIR) + "/content/input/" + level + ".txt";
+    return testsupport::RunRunner({"play", level, "--seed", "0", "--input", script}, "blorins-virus");
+  }
 
   EnvironmentGuard passPhrase_{Tolvan::SaveData::SavePassPhrase::kEnvironmentVariable};
 };
@@ -79,8 +84,31 @@ TEST_F(VirusPlayTest, TheMoleHidesFromTheFirstCreatureAndEatsTheNextAtItsNewHole
   EXPECT_EQ(run.last().rfind("result: lost rescued=1/6 dead=4 ", 0), 0u) << run.out;
 }
 
+// The arrow at the crossing points up the snot virus's lane, where the volume over the lane has
+// every creature that walks in shot; nobody at the arrow loses the level. The content script turns
+// the arrow to the exit once the first creature has walked in: that one alone dies.
+TEST_F(VirusPlayTest, TheSnotVirusShootsEveryCreatureWalkingUpItsLane) {
+  PlayRun idle = Play("Virus_05");
+  ASSERT_EQ(idle.code, blorins::kExitOk) << idle.out;
+  EXPECT_EQ(idle.With(": virus spawned VirusSnot").size(), 1u) << idle.out;
+  EXPECT_TRUE(idle.With(": eaten ").empty()) << idle.out;
+  EXPECT_TRUE(idle.With(": rescued ").empty()) << idle.out;
+  EXPECT_EQ(idle.With(": dead ").size(), 4u) << idle.out;
+  EXPECT_EQ(idle.last().rfind("result: lost rescued=0/6 dead=4 ", 0), 0u) << idle.out;
+
+  PlayRun played = Replay("Virus_05");
+  ASSERT_EQ(played.code, blorins::kExitOk) << played.out;
+  EXPECT_EQ(played.With(": swipe on control 0 to 1").size(), 1u) << played.out;
+  const auto dead = played.With(": dead ");
+  ASSERT_EQ(dead.size(), 1u) << played.out;
+  EXPECT_EQ(dead.front(), idle.With(": dead ").front()) << "the first creature dies as it does without the player";
+  EXPECT_TRUE(played.With(": eaten ").empty()) << played.out;
+  EXPECT_EQ(played.out.find("control has no widget on the screen"), std::string::npos) << played.out;
+  EXPECT_EQ(played.last().rfind("result: won rescued=5/6 dead=1 ", 0), 0u) << played.out;
+}
+
 TEST_F(VirusPlayTest, ARunIsTheSameForTheSameSeed) {
-  for (const char* level : {"Virus_01", "Virus_02", "Virus_03", "Virus_04"}) {
+  for (const char* level : {"Virus_01", "Virus_02", "Virus_03", "Virus_04", "Virus_05"}) {
     PlayRun first = Play(level, "5");
     PlayRun second = Play(level, "5");
     ASSERT_EQ(first.code, blorins::kExitOk) << first.out;

@@ -21,6 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "genome/CharacterFX.h"
 #include "level/EatBlorinDetector.h"
+#include "level/ShootTrigger.h"
 #include "level/Shooting.h"
 #include "level/SnotProjectile.h"
 #include "level/VirusExplode.h"
@@ -30,11 +31,13 @@
 #include "level/VirusMoleHole.h"
 #include "level/VirusMoleHoles.h"
 #include "level/VirusParasite.h"
+#include "level/VirusSnot.h"
 #include "creatures/AppearingPipeMole.h"
 #include "creatures/CharacterCountingTrigger.h"
 #include "creatures/EnteringTubeMole.h"
 #include "creatures/IdlingMole.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "level/VirusStunned.h"
 
 namespace virustest {
@@ -360,6 +363,45 @@ TEST_F(VirusCharacter, ASpitWhoseTargetIsGoneFliesItsRangeAndTheVirusAimsOn) {
   EXPECT_TRUE(RunSecondsUntil([&] { return !projectile->sceneObject()->activeSelf(); }, 3.0f));
   const size_t deaths = All("dead").size();
   EXPECT_TRUE(RunSecondsUntil([&] { return All("dead").size() > deaths; }, 10.0f));
+}
+
+// Down the lane the creatures walk along the line of fire, where the aim orders no shot. The volume
+// over the lane learns its virus from the body standing in it, and every creature that walks in is
+// shot: the order leaves the spit time untouched, so the projectile leaves in the order's first frame.
+TEST_F(VirusCharacter, TheShootVolumeOverTheLaneHasEveryCreatureWalkingInShot) {
+  Load("Virus_05");
+  auto* virus = dynamic_cast<VirusSnot*>(FirstVirus());
+  ASSERT_NE(virus, nullptr);
+  auto triggers = engine::SceneManager::GetActiveScene()->FindComponents<ShootTrigger>(true);
+  ASSERT_EQ(triggers.size(), 1u);
+  engine::Ref<ShootTrigger> trigger(triggers.front());
+  EXPECT_EQ(trigger->virusSnot.get(), virus);
+  const engine::Bounds volume = trigger->sceneObject()->GetComponent<engine::BoxCollider>()->bounds();
+  auto* shooting = dynamic_cast<Shooting*>(virus->virusStates()->eating.get());
+  ASSERT_NE(shooting, nullptr);
+  TraceStates(virus);
+  auto flying = [] {
+    for (SnotProjectile* p : engine::SceneManager::GetActiveScene()->FindComponents<SnotProjectile>(false))
+      if (!p->IsEnding()) return p;
+    return static_cast<SnotProjectile*>(nullptr);
+  };
+  for (int shot = 0; shot < 2; ++shot) {
+    ASSERT_TRUE(RunSecondsUntil([&] { return In<Shooting>(virus); }, 30.0f)) << "shot " << shot;
+    engine::Ref<BlorinInGame> target(shooting->_blorinEaten.get());
+    ASSERT_TRUE(target);
+    EXPECT_TRUE(volume.Intersects(target->sceneObject()->GetComponent<engine::Collider>()->bounds()));
+    EXPECT_EQ(shooting->startTime, 0.0f);
+    const float order = engine::Time::time();
+    ASSERT_TRUE(RunSecondsUntil([&] { return flying() != nullptr; }, 1.0f));
+    EXPECT_LE(engine::Time::time() - order, kFrame + 1e-4f);
+    const size_t deaths = All("dead").size();
+    ASSERT_TRUE(RunSecondsUntil([&] { return All("dead").size() > deaths; }, 2.0f));
+    EXPECT_EQ(All("dead").back().who.get(), target.get());
+    ASSERT_TRUE(RunSecondsUntil([&] { return !In<Shooting>(virus); }, 5.0f));
+  }
+  EXPECT_TRUE(All("eaten").empty());
+  EXPECT_EQ(std::find(visited.begin(), visited.end(), "Alert"), visited.end());
+  EXPECT_EQ(std::find(visited.begin(), visited.end(), "Walking"), visited.end());
 }
 
 static bool CounterOn(VirusMoleHole* hole) { return hole->characterCounter()->sceneObject()->activeSelf(); }
