@@ -52,8 +52,11 @@ void CharacterLookAtController::Init() {
   _mergedBones.clear();
   for (const MergedBoneConfig& config : _mergedBoneConfigs) {
     engine::SceneObject* bone = config._bone.get();
-    // A configuration without its bone drives nothing.
-    if (!bone) continue;
+    // A configuration without its bone keeps its slot, so every bone keeps its own weight.
+    if (!bone) {
+      _mergedBones.emplace_back();
+      continue;
+    }
     auto* merged = bone->AddComponent<MergedBone>();
     merged->weight = config._weight;
     merged->boneForward = config._boneForward;
@@ -140,7 +143,7 @@ void CharacterLookAtController::UpdateBones() {
 void CharacterLookAtController::LateUpdate() {
   engine::Behaviour::LateUpdate();
   if (_ignoreLookat) {
-    if (_target) SetTarget(nullptr);
+    SetTarget(nullptr);
   } else {
     LookAtTrigger* trigger = lookAtTrigger();
     LookAtTarget* best = trigger ? trigger->GetCloserLookAtTarget([this](LookAtTarget* candidate) {

@@ -6,6 +6,7 @@
 
 #include "genome/CharacterLookAtController.h"
 #include "engine/core/Core.h"
+#include "engine/core/Debug.h"
 #include "engine/math/VectorMath.h"
 #include "framework/core/LookAtTarget.h"
 #include "framework/core/LookAtTrigger.h"
@@ -102,6 +103,18 @@ TEST_F(LookAt, IgnoringDropsTheTargetAtOnceAndClearingTakesItBack) {
   EXPECT_EQ(controller->GetTarget(), t->transform());
 }
 
+TEST_F(LookAt, WhileIgnoringTheTargetIsClearedEveryFrame) {
+  Tolvan::LookAtTarget* t = Target("Ball", 10.0f);
+  trigger->OnEnterEvent(t->sceneObject());
+  engine.RunFrames(10);
+  controller->_trace = true;
+  controller->_ignoreLookat = true;
+  engine::LogCapture log;
+  engine.RunFrames(3);
+  EXPECT_EQ(controller->GetTarget(), nullptr);
+  EXPECT_EQ(log.Count("none"), 3);
+}
+
 TEST_F(LookAt, SwitchingOffResetsTheWeightAtOnce) {
   Tolvan::LookAtTarget* t = Target("Ball", 0.0f);
   trigger->OnEnterEvent(t->sceneObject());
@@ -118,6 +131,30 @@ TEST_F(LookAt, TheOwnTargetIsNeverTaken) {
   trigger->OnEnterEvent(own->sceneObject());
   engine.RunFrames(5);
   EXPECT_EQ(controller->GetTarget(), nullptr);
+}
+
+// A configuration whose bone is missing drives nothing, and the bones after it keep their own weights.
+TEST(LookAtChain, ABoneMissingFromTheChainLeavesTheOthersTheirWeights) {
+  engine::Engine engine;
+  auto* model = engine::SceneObject::Create("Model");
+  model->SetActive(false);
+  auto* head = engine::SceneObject::Create("Head", model->transform());
+  head->transform()->SetLocalPosition(Vector3(0, 1.3f, 0));
+  auto* trigger =
+      engine::SceneObject::Create("LookAtVolume", model->transform())->AddComponent<Tolvan::LookAtTrigger>();
+  auto* controller = model->AddComponent<CharacterLookAtController>();
+  controller->_mergedBoneConfigs = {{nullptr, 0.3f, Vector3(0, 1, 0), Vector3(-1, 0, 0)},
+                                    {head, 0.7f, Vector3(0, 1, 0), Vector3(-1, 0, 0)}};
+  model->SetActive(true);
+  auto* ball = engine::SceneObject::Create("Ball");
+  ball->transform()->SetPosition(head->transform()->position() + Vector3(0, 0, 2));
+  trigger->OnEnterEvent(ball->AddComponent<Tolvan::LookAtTarget>()->sceneObject());
+  engine.RunFrames(30);
+  auto* bone = head->GetComponent<Tolvan::MergedBone>();
+  ASSERT_NE(bone, nullptr);
+  EXPECT_EQ(controller->GetLastBone(), bone);
+  ASSERT_GT(controller->weightMultiplier(), 0.0f);
+  EXPECT_FLOAT_EQ(bone->weight, 0.7f * controller->weightMultiplier());
 }
 
 }  // namespace
