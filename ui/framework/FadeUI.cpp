@@ -8,8 +8,12 @@
 #include "engine/data/MathCodecs.h"
 #include "engine/data/Reflector.h"
 #include "engine/ui/Canvas.h"
+#include "level/FinishingGameSubstate.h"
 
 namespace Tolvan {
+
+// Trace lines show numbers in their short decimal form.
+using Blorins::BlorinsWorld::FinishingGameSubstate;
 
 void FadeUI::Reflect(engine::Reflector& r) {
   r.Field("curve", &FadeUI::curve);
@@ -26,7 +30,7 @@ void FadeUI::Awake() {
 }
 
 void FadeUI::FadeIn(float newDelay) {
-  if (trace) engine::Debug::Log("Fading In-> alpha: " + std::to_string(GetAlpha()));
+  if (trace) engine::Debug::Log("Fading In-> alpha: " + FinishingGameSubstate::FloatText(GetAlpha()));
   delay = newDelay;
   nextState = State::FadingIn;
   changeTime = engine::Time::time();
@@ -75,7 +79,9 @@ void FadeUI::Update() {
     SetAlpha(a);
   else if (state == State::FadingOut)
     SetAlpha(1.0f - a);
-  if (trace) engine::Debug::Log("Fade-> step: " + std::to_string(p) + " alpha: " + std::to_string(GetAlpha()));
+  if (trace)
+    engine::Debug::Log("Fade-> step: " + FinishingGameSubstate::FloatText(p) +
+                       " alpha: " + FinishingGameSubstate::FloatText(GetAlpha()));
   // Reaching the end exactly counts as finished: with a stepped clock the timer can land on it.
   if (timer >= fadeTime) {
     timer = fadeTime;
