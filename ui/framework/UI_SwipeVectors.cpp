@@ -7,12 +7,10 @@
 #include "engine/core/Debug.h"
 #include "engine/data/Reflector.h"
 #include "engine/input/Input.h"
+#include "engine/math/VectorMath.h"
+#include "level/FinishingGameSubstate.h"
 
 namespace Tolvan::UI {
-
-namespace {
-std::string Text(glm::vec2 v) { return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")"; }
-}  // namespace
 
 void UI_SwipeVectors::Reflect(engine::Reflector& r) {
   r.Field("dragThreshold", &UI_SwipeVectors::dragThreshold);
@@ -68,7 +66,7 @@ void UI_SwipeVectors::OnPointerDown() {
   pressed = true;
   dragging = false;
   initialTouchPosition = GetTouchPosition();
-  if (showLogs) engine::Debug::Log("Swipe Vectors: Pointer Down: " + Text(initialTouchPosition));
+  if (showLogs) engine::Debug::Log("Swipe Vectors: Pointer Down: " + engine::ToString(initialTouchPosition));
 }
 
 void UI_SwipeVectors::OnDrag() {
@@ -78,7 +76,7 @@ void UI_SwipeVectors::OnDrag() {
   onDragLengthEvent.Raise(length);
   onDragHorizontalEvent.Raise(d.x);
   onDragVerticalEvent.Raise(d.y);
-  if (showLogs) engine::Debug::Log("Dragging: " + std::to_string(length));
+  if (showLogs) engine::Debug::Log("Dragging: " + Blorins::BlorinsWorld::FinishingGameSubstate::FloatText(length));
 }
 
 void UI_SwipeVectors::OnPointerUp() {
@@ -86,7 +84,7 @@ void UI_SwipeVectors::OnPointerUp() {
   dragging = false;
   const glm::vec2 pointer = GetTouchPosition();
   const glm::vec2 d = pointer - initialTouchPosition;
-  if (showLogs) engine::Debug::Log("Swipe Vectors: Pointer Up: " + Text(pointer) + " | Distance Vector: " + Text(d));
+  if (showLogs) engine::Debug::Log("Swipe Vectors: Pointer Up: " + engine::ToString(pointer) + " | Distance Vector: " + engine::ToString(d));
   onSwipeLengthEvent.Raise(std::sqrt(d.x * d.x + d.y * d.y));
   onSwipeHorizontalEvent.Raise(d.x);
   onSwipeVerticalEvent.Raise(d.y);

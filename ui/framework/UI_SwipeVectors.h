@@ -28,6 +28,9 @@ class UI_SwipeVectors : public engine::Behaviour {
   static void ResetInitialTouch();
   bool IsDragging() const { return dragging; }
   float DragThreshold() const { return dragThreshold; }
+
+  // Writes the diagnostic lines of each press, drag and swipe.
+  bool showLogs = false;
   // The first touch, else the middle of the screen.
   static glm::vec2 GetTouchPosition();
   glm::vec2 GetLocalTouchPosition();
@@ -53,7 +56,6 @@ class UI_SwipeVectors : public engine::Behaviour {
   engine::RectTransform* rect() { return _rect.Get(this); }
 
   float dragThreshold = 50.0f;
-  bool showLogs = false;
   static inline glm::vec2 initialTouchPosition{0.0f};
   bool pressed = false;
   bool dragging = false;

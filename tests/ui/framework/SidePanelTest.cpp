@@ -69,6 +69,17 @@ TEST_F(SidePanelTest, LeavingTheAreaNearTheStartEndsThePressAndAFarDragGoesOnAny
   EXPECT_EQ(swipes.size(), 1u);
 }
 
+TEST_F(SidePanelTest, ALoggingAreaWritesItsVectorsInTheEngineForm) {
+  area->showLogs = true;
+  engine::LogCapture log;
+  Script("1 touch down 640 360\n2 touch move 700 360\n3 touch up 700 360\n");
+  engine.RunFrames(5);
+  EXPECT_TRUE(log.Contains("Swipe Vectors: Pointer Down: (640.00, 360.00)")) << log.Text();
+  EXPECT_TRUE(log.Contains("Dragging: 60")) << log.Text();
+  EXPECT_TRUE(log.Contains("Swipe Vectors: Pointer Up: (700.00, 360.00) | Distance Vector: (60.00, 0.00)")) << log.Text();
+  EXPECT_FALSE(log.Contains("000000")) << log.Text();
+}
+
 TEST_F(SidePanelTest, DetectorsShareOneStart) {
   Script("1 touch down 640 360\n");
   engine.RunFrames(2);
