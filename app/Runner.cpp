@@ -52,6 +52,7 @@
 #include "traps/base/MsgEvt.h"
 #include "traps/controls/LevelControls.h"
 #include "ui/SP_RotatingLevel.h"
+#include "ui/SceneSearch.h"
 #include "ui/SP_UI_GameTutorials.h"
 #include "ui/SP_UI_InGame_Tutorials_Screen.h"
 #include "ui/controls/SP_UI_InGame_Control.h"
@@ -657,8 +658,7 @@ class LevelReporter {
       engine::Scene* scene = engine::SceneManager::GetActiveScene();
       if (!scene) return nullptr;
       if (scene != scene_ || !found_) {
-        auto found = scene->FindComponents<T>(true);
-        found_ = found.empty() ? nullptr : found.front();
+        found_ = FindInActiveScene<T>();
         scene_ = scene;
       }
       return found_.get();

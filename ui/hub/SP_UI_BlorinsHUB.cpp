@@ -1,9 +1,8 @@
 #include "ui/hub/SP_UI_BlorinsHUB.h"
 
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/Reflector.h"
 #include "level/GameSession.h"
+#include "ui/SceneSearch.h"
 #include "ui/hub/SP_UI_ScreenBlorin.h"
 
 namespace Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI {
@@ -14,11 +13,7 @@ void SP_UI_BlorinsHUB::Reflect(engine::Reflector& r) {
 }
 
 SP_UI_BlorinsHUB* SP_UI_BlorinsHUB::Get() {
-  if (!instance)
-    if (engine::Scene* scene = engine::SceneManager::GetActiveScene()) {
-      auto found = scene->FindComponents<SP_UI_BlorinsHUB>(true);
-      if (!found.empty()) instance = found.front();
-    }
+  if (!instance) instance = FindInActiveScene<SP_UI_BlorinsHUB>();
   return instance.get();
 }
 
