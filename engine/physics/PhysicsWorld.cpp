@@ -16,6 +16,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeRaycast.h"
 
 namespace engine {
 
@@ -135,6 +136,64 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     m_collisionObject = r.m_collisionObject;
     if (!all) m_closestHitFraction = r.m_hitFraction;
     return m_closestHitFraction;
+  }
+};
+
+// Bullet's broadphase walk of a ray, meeting the simple shapes in closed form and leaving the
+// others to Bullet's own test; hits reach the collector as Bullet would report them.
+struct RayWalk : btBroadphaseRayCallback {
+  RayCollector& cb;
+  btVector3 from, to;
+  btTransform fromT, toT;
+  RayWalk(RayCollector& c, const btVector3& f, const btVector3& t)
+      : cb(c), from(f), to(t), fromT(btMatrix3x3::getIdentity(), f), toT(btMatrix3x3::getIdentity(), t) {
+    const btVector3 dir = (t - f).normalized();
+    for (int k = 0; k < 3; ++k) {
+      m_rayDirectionInverse[k] = dir[k] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / dir[k];
+      m_signs[k] = m_rayDirectionInverse[k] < 0.0f;
+    }
+    m_lambda_max = dir.dot(t - f);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (cb.m_closestHitFraction == 0.0f) return false;
+    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (cb.needsCollision(o->getBroadphaseHandle())) Test(o);
+    return true;
+  }
+  void Report(const btCollisionObject* o, int child, btScalar fraction, const btVector3& normal) {
+    if (!(fraction < cb.m_closestHitFraction)) return;
+    btCollisionWorld::LocalShapeInfo info{-1, child};
+    btCollisionWorld::LocalRayResult r(o, child >= 0 ? &info : nullptr, normal, fraction);
+    cb.addSingleResult(r, true);
+  }
+  static bool AllSimple(const btCompoundShape& compound) {
+    for (int i = 0; i < compound.getNumChildShapes(); ++i)
+      if (!IsSimpleShape(*compound.getChildShape(i))) return false;
+    return true;
+  }
+  void Test(btCollisionObject* o) {
+    const btCollisionShape* shape = o->getCollisionShape();
+    const btTransform& world = o->getWorldTransform();
+    btScalar fraction = 1.0f;
+    btVector3 normal;
+    if (shape->isCompound()) {
+      const auto* compound = static_cast<const btCompoundShape*>(shape);
+      // Bullet visits the parts of a large compound in its tree's order; only plain ones here.
+      if (!compound->getDynamicAabbTree() && AllSimple(*compound)) {
+        for (int i = 0; i < compound->getNumChildShapes(); ++i)
+          if (RaycastShape(*compound->getChildShape(i), world * compound->getChildTransform(i), from, to, fraction,
+                           normal) == ShapeRay::Hit)
+            Report(o, i, fraction, normal);
+        return;
+      }
+    } else {
+      switch (RaycastShape(*shape, world, from, to, fraction, normal)) {
+        case ShapeRay::Hit: Report(o, -1, fraction, normal); return;
+        case ShapeRay::Miss: return;
+        case ShapeRay::NotSimple: break;
+      }
+    }
+    btCollisionWorld::rayTestSingle(fromT, toT, o, shape, world, cb);
   }
 };
 
@@ -1125,7 +1184,8 @@ bool PhysicsWorld::RayCast(const Vector3& origin, const Vector3& direction, floa
     return !hits.empty();
   }
   RayCollector cb(layerMask, triggers, all);
-  world_->rayTest(from, to, cb);
+  RayWalk walk(cb, from, to);
+  broadphase_->rayTest(from, to, walk);
   Finish(cb.hits, from, to, reach, all, false, hits);
   queries_.Store(key).hits = hits;
   return !hits.empty();
