@@ -18,6 +18,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "framework/core/Layers.h"
 #include "traps/base/Platform.h"
 
@@ -78,8 +79,8 @@ class BareWalker : public engine::Behaviour {
   void FixedUpdate() override { body->SetVelocity({1.5f, body->velocity().y, 0.0f}); }
 };
 
-// The same bodies (capsule, rotation frozen, same floor) moved at the walking speed by a plain
-// behaviour, settled as the creatures are.
+// The same bodies (capsule, the trigger sphere on the head, rotation frozen, same floor) moved at
+// the walking speed by a plain behaviour, settled as the creatures are.
 void BareBodies(engine::Engine& engine, int count) {
   OneStepFrames(engine);
   Floor(count);
@@ -91,6 +92,13 @@ void BareBodies(engine::Engine& engine, int count) {
     capsule->SetRadius(0.25f);
     capsule->SetHeight(1.0f);
     capsule->SetCenter({0.0f, 0.5f, 0.0f});
+    auto* head = engine::SceneObject::Create("Hat");
+    head->SetLayer(8);
+    head->transform()->SetParent(o->transform());
+    head->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
+    auto* hat = head->AddComponent<engine::SphereCollider>();
+    hat->SetRadius(0.2f);
+    hat->SetIsTrigger(true);
     auto* body = o->AddComponent<engine::Rigidbody>();
     body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
     o->AddComponent<BareWalker>()->body = body;
