@@ -16,6 +16,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeOverlap.h"
 #include "engine/physics/ShapeRaycast.h"
 
 namespace engine {
@@ -235,6 +236,50 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     auto* c = static_cast<Collider*>(other->getCollisionShape()->getUserPointer());
     if (c && ColliderMatches(c, mask, triggers)) found.push_back(c);
     return 0;
+  }
+};
+
+// Bullet's broadphase walk of an overlap query, answering the simple pairs in closed form and
+// leaving the others to Bullet's own pair test.
+struct OverlapWalk : btBroadphaseAabbCallback {
+  btCollisionWorld& world;
+  btCollisionObject& probe;
+  const btConvexShape& shape;
+  OverlapCollector& cb;
+  OverlapWalk(btCollisionWorld& w, btCollisionObject& p, const btConvexShape& s, OverlapCollector& c)
+      : world(w), probe(p), shape(s), cb(c) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (o == &probe || !cb.needsCollision(o->getBroadphaseHandle())) return true;
+    if (!Answer(*o)) world.contactPairTest(&probe, o, cb);
+    return true;
+  }
+  void Found(const btCollisionShape& part) {
+    auto* c = static_cast<Collider*>(part.getUserPointer());
+    if (c && ColliderMatches(c, cb.mask, cb.triggers)) cb.found.push_back(c);
+  }
+  // False when Bullet must answer for the object.
+  bool Answer(const btCollisionObject& o) {
+    const btCollisionShape& target = *o.getCollisionShape();
+    const btTransform& at = o.getWorldTransform();
+    const btTransform& placement = probe.getWorldTransform();
+    if (!target.isCompound()) {
+      const std::optional<bool> touching = ShapesOverlap(shape, placement, target, at);
+      if (touching && *touching) Found(target);
+      return touching.has_value();
+    }
+    const auto& compound = static_cast<const btCompoundShape&>(target);
+    if (compound.getDynamicAabbTree()) return false;
+    std::vector<bool> touching(size_t(compound.getNumChildShapes()));
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+      const std::optional<bool> t =
+          ShapesOverlap(shape, placement, *compound.getChildShape(i), at * compound.getChildTransform(i));
+      if (!t) return false;
+      touching[size_t(i)] = *t;
+    }
+    for (int i = 0; i < compound.getNumChildShapes(); ++i)
+      if (touching[size_t(i)]) Found(*compound.getChildShape(i));
+    return true;
   }
 };
 
@@ -1261,7 +1306,10 @@ std::vector<Collider*> PhysicsWorld::Overlap(const btConvexShape& shape, const b
     probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
     probe.setWorldTransform(placement);
     OverlapCollector cb(&probe, layerMask, triggers);
-    world_->contactTest(&probe, cb);
+    btVector3 lo, hi;
+    shape.getAabb(placement, lo, hi);
+    OverlapWalk walk(*world_, probe, shape, cb);
+    broadphase_->aabbTest(lo, hi, walk);
     found = std::move(cb.found);
     std::sort(found.begin(), found.end(),
               [](const Collider* x, const Collider* y) { return x->GetInstanceID() < y->GetInstanceID(); });
