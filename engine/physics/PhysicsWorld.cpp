@@ -270,15 +270,14 @@ struct OverlapWalk : btBroadphaseAabbCallback {
     }
     const auto& compound = static_cast<const btCompoundShape&>(target);
     if (compound.getDynamicAabbTree()) return false;
-    std::vector<bool> touching(size_t(compound.getNumChildShapes()));
-    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-      const std::optional<bool> t =
-          ShapesOverlap(shape, placement, *compound.getChildShape(i), at * compound.getChildTransform(i));
-      if (!t) return false;
-      touching[size_t(i)] = *t;
-    }
     for (int i = 0; i < compound.getNumChildShapes(); ++i)
-      if (touching[size_t(i)]) Found(*compound.getChildShape(i));
+      if (!IsRoundedShape(*compound.getChildShape(i))) return false;
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+      const std::optional<bool> touching =
+          ShapesOverlap(shape, placement, *compound.getChildShape(i), at * compound.getChildTransform(i));
+      if (!touching) return false;
+      if (*touching) Found(*compound.getChildShape(i));
+    }
     return true;
   }
 };
@@ -1316,7 +1315,7 @@ std::vector<Collider*> PhysicsWorld::Overlap(const btConvexShape& shape, const b
     found.erase(std::unique(found.begin(), found.end()), found.end());
     if (known) queries_.Store(key).colliders = found;
   }
-  if (firstOnly && found.size() > 1) found.resize(1);
+  if (firstOnly && found.size() > 1) found.erase(found.begin() + 1, found.end());
   return found;
 }
 

@@ -20,8 +20,17 @@ struct Rounded {
   btScalar radius;
 };
 
+}  // namespace
+
+bool IsRoundedShape(const btCollisionShape& shape) {
+  return (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE || shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) &&
+         UnitScaling(shape);
+}
+
+namespace {
+
 std::optional<Rounded> RoundedOf(const btCollisionShape& shape, const btTransform& world) {
-  if (!UnitScaling(shape)) return std::nullopt;
+  if (!IsRoundedShape(shape)) return std::nullopt;
   if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
     const btScalar r = static_cast<const btSphereShape&>(shape).getRadius();
     return Rounded{world.getOrigin(), world.getOrigin(), r};

@@ -10,6 +10,9 @@
 // general test runs its iterative distance search for each such pair.
 namespace engine::bullet {
 
+// A sphere or capsule of unit scaling: a shape the closed form can take as the other side.
+bool IsRoundedShape(const btCollisionShape& shape);
+
 // Whether `probe` placed at `probeWorld` touches `shape` placed at `shapeWorld`; nothing when the
 // pair is not one of the simple ones and Bullet's own test must answer.
 std::optional<bool> ShapesOverlap(const btConvexShape& probe, const btTransform& probeWorld,
