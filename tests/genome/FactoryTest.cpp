@@ -205,8 +205,9 @@ TEST_F(FactoryTest, TheRootReachesItsModulesOnTheirOwnObjects) {
 namespace factorytest {
 namespace {
 
-// The boot scene's factory: the creature template serves every age, shape and behaviour type.
-TEST(BootFactory, TheBootScenesTableNamesTheCreatureTemplateEverywhere) {
+// The boot scene's factory: every age and shape has the menu creature for the hub behaviour type
+// and the level's creature for the others.
+TEST(BootFactory, TheBootScenesTableNamesTheHubCreatureForHubTypeAndTheLevelCreatureElsewhere) {
   engine::Engine engine;
   nlohmann::json boot;
   std::string error;
@@ -225,10 +226,13 @@ TEST(BootFactory, TheBootScenesTableNamesTheCreatureTemplateEverywhere) {
   auto* factory = engine::SceneManager::GetActiveScene()->Find("BlorinsFactory")->GetComponent<BlorinsFactory>();
   ASSERT_NE(factory, nullptr);
   engine::SceneObject* creature = engine::AssetDatabase::Get().Load<engine::Template>("templates/creature.json")->root();
+  engine::SceneObject* hub = engine::AssetDatabase::Get().Load<engine::Template>("templates/creature_hub.json")->root();
+  ASSERT_NE(hub, nullptr);
   for (BlorinAge age : {BlorinAge::Seed, BlorinAge::Pup, BlorinAge::Adult})
     for (BlorinShape shape : {BlorinShape::Square, BlorinShape::Triangle, BlorinShape::Sphere})
       for (int aiType = 0; aiType < 3; ++aiType)
-        EXPECT_EQ(factory->GetBlorinTemplate(age, shape, aiType), creature);
+        EXPECT_EQ(factory->GetBlorinTemplate(age, shape, aiType),
+                  aiType == static_cast<int>(BlorinsWorldAIType::Hub) ? hub : creature);
 }
 
 }  // namespace

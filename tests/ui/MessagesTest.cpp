@@ -183,3 +183,30 @@ TEST_F(TutorialFlags, ACompletedTutorialIsSetInTheRecordAndSaved) {
 }
 
 }  // namespace
+
+// A level's heads-up display carries the feedback bubbles: the one the game reaches as the scene's
+// singleton shows the assistant's bubble on the display's tutorial panel for its seconds of game time.
+class FeedbackInLevel : public leveltest::ContentLevelTest {};
+
+TEST_F(FeedbackInLevel, TheLevelsFeedbackBubbleShowsTheTermForItsSeconds) {
+  Boot();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Move_03"));
+  engine_.RunFrames(1);
+  UI_FeedbackMessages* feedback = UI_FeedbackMessages::Get();
+  ASSERT_NE(feedback, nullptr);
+  EXPECT_EQ(feedback->sceneObject()->name(), "Messages") << "the display's own, not one made on demand";
+  UI_Tutorials* panel = feedback->ui_tutorials.get();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(RunSecondsUntil([panel] { return !panel->IsMessageActive(); }, 20.0f)) << "the level's hint never went";
+
+  engine::Localization::SetTerm("Gameplay/IDS_FEEDBACK_TEST", engine::Localization::CurrentLanguageCode(), "Nice one");
+  feedback->ShowMessage("Gameplay/IDS_FEEDBACK_TEST", 2.0f);
+  const float shownAt = engine::Time::time();
+  engine_.RunFrames(1);
+  ASSERT_TRUE(panel->IsMessageActive());
+  std::vector<std::string> texts;
+  for (auto* m : panel->GetComponentsInChildren<UI_Message>(false)) texts.push_back(TextOf(m));
+  EXPECT_EQ(texts, std::vector<std::string>{"Nice one"});
+  ASSERT_TRUE(RunSecondsUntil([panel] { return !panel->IsMessageActive(); }, 5.0f));
+  EXPECT_NEAR(engine::Time::time() - shownAt, 2.35f, 0.1f) << "two seconds shown, then the bubble's hiding delay";
+}

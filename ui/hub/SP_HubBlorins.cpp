@@ -2,7 +2,6 @@
 
 #include "engine/core/Transform.h"
 #include "engine/data/Reflector.h"
-#include "engine/physics/Rigidbody.h"
 #include "framework/core/ExtTransform.h"
 #include "framework/core/HDebug.h"
 #include "genome/BlorinsFactory.h"
@@ -32,8 +31,6 @@ void SP_HubBlorins::Dress() {
     if (!blorin) continue;
     blorin->transform()->SetParent(holder->transform(), false);
     ExtTransform::ResetLocal(blorin->transform());
-    // A hub creature stands where it is put: no gravity, no walking.
-    if (auto* body = blorin->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
   }
 }
 

@@ -5,8 +5,11 @@
 #include <iterator>
 #include <memory>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "HubTestSupport.h"
 #include "engine/core/Core.h"
@@ -32,6 +35,13 @@
 #include "ui/menus/SP_UI_ScreenWorldSelect.h"
 #include "ui/menus/SP_UI_ScrollWorldSelect.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/math/Rotation.h"
+#include "engine/physics/Rigidbody.h"
+#include "genome/BlorinMenu.h"
+#include "genome/GyroRotation.h"
+#include "level/BlorinInGame.h"
 
 namespace hubtest {
 namespace {
@@ -311,6 +321,49 @@ TEST_F(HubTest, TheHubsDrawerOpensByItsFlapOrASwipeAndShowsTheStickerPopup) {
   EXPECT_TRUE(Object("Hub/Hub/Popups/Sticker")->activeSelf());
   engine_.RunFrames(30);
   EXPECT_FALSE(Object("Hub/Hub/Popups/Sticker")->activeSelf());
+}
+
+// The hub's creatures are menu creatures: they stand idle where they are put, nothing of a level's
+// walker on them.
+TEST_F(HubTest, TheHubsCreaturesStandIdle) {
+  OpenHub();
+  for (int i = 0; i < 3; ++i) {
+    auto* look = SP_HubBlorins::Creature(HubHolder(i));
+    if (!look) continue;
+    ASSERT_NE(look->GetComponentInChildren<Tolvan::Blorins::BlorinMenu>(true), nullptr) << "holder " << i;
+    ASSERT_NE(look->_bodyAnimator.get(), nullptr);
+    EXPECT_TRUE(look->_bodyAnimator->GetCurrentAnimatorStateInfo(0).IsName("idle")) << "holder " << i;
+    EXPECT_EQ(look->GetComponent<engine::Rigidbody>(), nullptr);
+    EXPECT_EQ(look->GetComponent<Tolvan::Blorins::BlorinsWorld::BlorinInGame>(), nullptr);
+  }
+  ASSERT_NE(SP_HubBlorins::Creature(HubHolder(0)), nullptr);
+}
+
+// The selfie's background camera turns a fifth of the way toward the device's attitude, on its
+// pitch and yaw; the roll stays level.
+TEST_F(HubTest, TheSelfieBackgroundTurnsWithTheDevice) {
+  OpenHub();
+  engine::Transform* camera = engine::SceneManager::GetActiveScene()->Find("Place")->transform()->Find("SelfieBackgroundCamera");
+  ASSERT_NE(camera, nullptr);
+  ASSERT_NE(camera->sceneObject()->GetComponent<Tolvan::Blorins::GyroRotation>(), nullptr);
+  EXPECT_TRUE(engine::Gyroscope::enabled());
+  struct Turn {
+    glm::vec3 deviceAxis;
+    glm::vec3 euler;  // degrees, the camera's expected angles
+  };
+  const Turn turns[] = {
+      {{1, 0, 0}, {10, 0, 0}},   // the top edge tipped away: the view dips
+      {{0, 0, 1}, {0, -10, 0}},  // turned flat on the table: the view swings
+      {{0, 1, 0}, {0, 0, 0}},    // rolled: ignored
+  };
+  for (const Turn& turn : turns) {
+    engine::InputState::Current().SetGyroAttitude(glm::angleAxis(glm::radians(50.0f), turn.deviceAxis));
+    engine_.RunFrames(1);
+    const glm::quat expected = engine::Euler(turn.euler.x, turn.euler.y, turn.euler.z);
+    EXPECT_NEAR(std::fabs(glm::dot(camera->rotation(), expected)), 1.0f, 1e-5f)
+        << "device axis " << turn.deviceAxis.x << turn.deviceAxis.y << turn.deviceAxis.z;
+  }
+  engine::InputState::Current().SetGyroAttitude(glm::quat(1, 0, 0, 0));
 }
 
 }  // namespace
