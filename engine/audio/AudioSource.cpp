@@ -159,32 +159,54 @@ int FrameAt(double f) { return f >= 0.0 && f < 2147483648.0 ? int(f) : int(std::
 
 bool AudioSource::ClipSounding() const { return clip_ && (playing_ || paused_) && delay_ <= 0.0f; }
 
+bool AudioSource::ChannelsAlike() const {
+  if (clip_ && clip_->channels() > 1) return false;
+  return std::none_of(oneShots_.begin(), oneShots_.end(),
+                      [](const OneShot& s) { return s.clip && s.clip->channels() > 1; });
+}
+
+// The mix of each sample is 0 plus the clip plus each one-shot, in that order; it is summed a sound
+// at a time, with the settings in locals (a clip making a tone's samples could otherwise change
+// them), so that the loop over the samples tests nothing of what plays.
 void AudioSource::GetOutputData(std::vector<float>& out, int channel) const {
+  std::fill(out.begin(), out.end(), 0.0f);
+  if (mute) return;
   const int n = int(out.size());
-  const AudioClip* clip = clip_.get();
-  const bool sounding = ClipSounding();
-  const int samples = clip ? clip->samples() : 0;
-  const bool wraps = loop && samples > 0;
-  const int clipChannel = clip ? std::min(channel, clip->channels() - 1) : 0;
-  for (int i = 0; i < n; ++i) {
-    const double frame = position_ - double(n - i);
-    float v = 0.0f;
-    if (sounding) {
+  float* const mix = out.data();
+  const double position = position_;
+  const float gain = volume;
+  if (ClipSounding()) {
+    const AudioClip& clip = *clip_;
+    const int samples = clip.samples();
+    const int clipChannel = std::min(channel, clip.channels() - 1);
+    const bool wraps = loop && samples > 0;
+    for (int i = 0; i < n; ++i) {
+      const double frame = position - double(n - i);
       const double f = wraps ? Wrap(frame + samples, double(samples)) : frame;
-      v += clip->Sample(FrameAt(f), clipChannel) * volume;
+      mix[i] += clip.Sample(FrameAt(f), clipChannel) * gain;
     }
-    for (const OneShot& s : oneShots_) {
-      const double offset = frame - position_;
-      const AudioClip* c = s.clip.get();
-      if (c) v += c->Sample(FrameAt(s.position + offset), std::min(channel, c->channels() - 1)) * volume * s.volumeScale;
+  }
+  for (const OneShot& s : oneShots_) {
+    const AudioClip* c = s.clip.get();
+    if (!c) continue;
+    const int shotChannel = std::min(channel, c->channels() - 1);
+    const double shotPosition = s.position;
+    const float scale = s.volumeScale;
+    for (int i = 0; i < n; ++i) {
+      const double frame = position - double(n - i);
+      const double offset = frame - position;
+      mix[i] += c->Sample(FrameAt(shotPosition + offset), shotChannel) * gain * scale;
     }
-    out[size_t(i)] = mute ? 0.0f : v;
   }
 }
 
+namespace {
+bool SpectrumSizeOk(size_t n) { return n >= 64 && n <= 8192 && (n & (n - 1)) == 0; }
+}  // namespace
+
 void AudioSource::GetSpectrumData(std::vector<float>& out, int channel, FFTWindow window) const {
   const size_t n = out.size();
-  if (n < 64 || n > 8192 || (n & (n - 1)) != 0) {
+  if (!SpectrumSizeOk(n)) {
     Debug::LogError("AudioSource.GetSpectrumData: the array size must be a power of two from 64 to 8192, not " +
                     std::to_string(n));
     return;
@@ -194,10 +216,20 @@ void AudioSource::GetSpectrumData(std::vector<float>& out, int channel, FFTWindo
     std::fill(out.begin(), out.end(), 0.0f);
     return;
   }
-  std::vector<float> samples(n * 2);
+  // Twice the bins' count of samples make one bin each in `out`; kept between calls, as it is
+  // asked for every frame.
+  thread_local std::vector<float> samples;
+  samples.resize(n * 2);
   GetOutputData(samples, channel);
-  std::vector<float> magnitudes = SpectrumMagnitudes(samples, window);
-  std::copy_n(magnitudes.begin(), std::min(n, magnitudes.size()), out.begin());
+  SpectrumMagnitudes(samples, window, out);
+}
+
+void AudioSource::GetSpectrumData(std::vector<float>& left, std::vector<float>& right, FFTWindow window) const {
+  GetSpectrumData(left, 0, window);
+  if (ChannelsAlike() && right.size() == left.size() && SpectrumSizeOk(left.size()))
+    std::copy(left.begin(), left.end(), right.begin());
+  else
+    GetSpectrumData(right, 1, window);
 }
 
 void AudioSource::PlayClipAtPoint(AudioClip* clip, glm::vec3 position, float volume) {

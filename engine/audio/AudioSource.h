@@ -63,6 +63,8 @@ class AudioSource : public Component {
   // `out` (its size, a power of two from 64 to 8192) gets the magnitudes of the spectrum of the
   // samples of `channel` just before the play position, one-shots included.
   void GetSpectrumData(std::vector<float>& out, int channel, FFTWindow window) const;
+  // The same for channels 0 and 1; worked out once when every clip heard has one channel.
+  void GetSpectrumData(std::vector<float>& left, std::vector<float>& right, FFTWindow window) const;
   // `out` gets the samples of `channel` just before the play position.
   void GetOutputData(std::vector<float>& out, int channel) const;
 
@@ -84,6 +86,8 @@ class AudioSource : public Component {
   };
   // The clip is heard at the play position (it may be paused there).
   bool ClipSounding() const;
+  // Every clip that plays has one channel, so that every channel's output is the same.
+  bool ChannelsAlike() const;
   Ref<AudioClip> clip_;
   Ref<AudioMixerGroup> output_;
   bool playing_ = false;

@@ -39,18 +39,20 @@ float WindowWeight(FFTWindow window, int i, int n) {
 
 namespace {
 
-// The transform set-up and the window's weights for one size and window, made once: a spectrum is
-// asked for every frame, and building them costs more than the transform itself.
+// The transform set-up, the window's weights and the working buffers for one size and window,
+// made once: a spectrum is asked for every frame, and building them costs more than the transform.
 struct Plan {
   int n = 0;
   FFTWindow window = FFTWindow::Rectangular;
   std::unique_ptr<std::remove_pointer_t<kiss_fftr_cfg>, ConfigFree> cfg;
   std::vector<kiss_fft_scalar> weights;
+  std::vector<kiss_fft_scalar> in;
+  std::vector<kiss_fft_cpx> out;
 };
 
-const Plan* PlanFor(int n, FFTWindow window) {
+Plan* PlanFor(int n, FFTWindow window) {
   thread_local std::vector<Plan> plans;
-  for (const Plan& p : plans)
+  for (Plan& p : plans)
     if (p.n == n && p.window == window) return &p;
   Plan p;
   p.n = n;
@@ -59,26 +61,26 @@ const Plan* PlanFor(int n, FFTWindow window) {
   if (!p.cfg) return nullptr;
   p.weights.resize(size_t(n));
   for (int i = 0; i < n; ++i) p.weights[size_t(i)] = WindowWeight(window, i, n);
+  p.in.resize(size_t(n));
+  p.out.resize(size_t(n / 2 + 1));
   plans.push_back(std::move(p));
   return &plans.back();
 }
 
 }  // namespace
 
-std::vector<float> SpectrumMagnitudes(const std::vector<float>& samples, FFTWindow window) {
+bool SpectrumMagnitudes(const std::vector<float>& samples, FFTWindow window, std::vector<float>& magnitudes) {
   // kiss_fftr needs an even count.
   const int n = int(samples.size() & ~size_t(1));
-  if (n < 2) return {};
-  const Plan* plan = PlanFor(n, window);
-  if (!plan) return {};
-  std::vector<kiss_fft_scalar> in(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) in[size_t(i)] = samples[size_t(i)] * plan->weights[size_t(i)];
-  std::vector<kiss_fft_cpx> out(size_t(n / 2 + 1));
-  kiss_fftr(plan->cfg.get(), in.data(), out.data());
-  std::vector<float> magnitudes(size_t(n / 2));
+  if (n < 2) return false;
+  Plan* plan = PlanFor(n, window);
+  if (!plan) return false;
+  for (int i = 0; i < n; ++i) plan->in[size_t(i)] = samples[size_t(i)] * plan->weights[size_t(i)];
+  kiss_fftr(plan->cfg.get(), plan->in.data(), plan->out.data());
+  magnitudes.resize(size_t(n / 2));
   for (int k = 0; k < n / 2; ++k)
-    magnitudes[size_t(k)] = std::hypot(out[size_t(k)].r, out[size_t(k)].i) / float(n);
-  return magnitudes;
+    magnitudes[size_t(k)] = std::hypot(plan->out[size_t(k)].r, plan->out[size_t(k)].i) / float(n);
+  return true;
 }
 
 }  // namespace engine

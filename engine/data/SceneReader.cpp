@@ -299,15 +299,16 @@ bool SceneReader::BuildComponents(const json& data, SceneObject* object, const s
       component->SetEnabled(enabled->get<bool>());
     }
     if (!AddId(entry, component, {path, label, "id"})) return false;
-    json fields = json::object();
+    static const json kNoFields = json::object();
+    const json* fields = &kNoFields;
     if (auto f = entry.find("fields"); f != entry.end()) {
       if (!f->is_object()) {
         Fail({path, label, "fields"}, "expected an object of field values");
         return false;
       }
-      fields = *f;
+      fields = &*f;
     }
-    pending_.push_back({Ref<Component>(component), std::move(fields), {path, label, ""}});
+    pending_.push_back({Ref<Component>(component), fields, {path, label, ""}});
   }
   return true;
 }
@@ -350,7 +351,7 @@ bool SceneReader::ReadFields() {
     if (!component) continue;
     faults_.clear();
     StrictReader reader(this);
-    reader.ReadComponent(p.fields, component);
+    reader.ReadComponent(*p.fields, component);
     if (!reader.unknownKeys().empty()) {
       Fail({p.where.object, p.where.component, reader.unknownKeys().front()},
            "no such field on " + component->GetType().shortName);

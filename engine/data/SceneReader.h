@@ -21,7 +21,8 @@ class SceneReader : public ReferenceContext {
   // A file's top level: a JSON object with the current "version" and no keys but the given ones.
   bool CheckHeader(const nlohmann::json& data, std::initializer_list<const char*> keys);
   // Pass one: an object with its components and children, as a root or under `parent` (an object
-  // this reader built). Null after a fault.
+  // this reader built). Null after a fault. Pass two reads the fields from `data`, which must
+  // live until then.
   SceneObject* Build(const nlohmann::json& data, SceneObject* parent = nullptr);
   // Pass two: the fields of every component built, references resolved.
   bool ReadFields();
@@ -45,7 +46,7 @@ class SceneReader : public ReferenceContext {
   };
   struct Pending {
     Ref<Component> component;
-    nlohmann::json fields;
+    const nlohmann::json* fields;
     Where where;
   };
 

@@ -73,9 +73,6 @@ void GetAverageAmplitude::Analyse() {
 }
 
 void GetAverageAmplitude::Update() {
-  if (_audioSource) {
-    _audioSource->GetSpectrumData(_samplesLeft, 0, engine::FFTWindow::Blackman);
-    _audioSource->GetSpectrumData(_samplesRight, 1, engine::FFTWindow::Blackman);
-  }
+  if (_audioSource) _audioSource->GetSpectrumData(_samplesLeft, _samplesRight, engine::FFTWindow::Blackman);
   Analyse();
 }

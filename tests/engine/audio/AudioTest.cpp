@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "tests/support/Frames.h"
@@ -68,6 +69,85 @@ TEST(AudioSpectrum, SilenceAndBadSizes) {
   source->GetSpectrumData(odd, 0, FFTWindow::Blackman);
   EXPECT_TRUE(log.Contains("power of two"));
   EXPECT_EQ(odd[0], 7.0f);
+}
+
+// A clip whose two channels differ: a rising ramp on the left, a falling one on the right.
+std::unique_ptr<AudioClip> StereoRamps(int frames) {
+  std::vector<float> interleaved;
+  for (int i = 0; i < frames; ++i) {
+    interleaved.push_back(float(i % 100) / 100.0f);
+    interleaved.push_back(-float(i % 37) / 37.0f);
+  }
+  return std::make_unique<AudioClip>("ramps", 2, 8000, std::move(interleaved));
+}
+
+// Asking for both channels at once gives, to the bit, what asking for each gives: a source whose
+// clips all have one channel has its spectrum taken once, any other channel by channel.
+TEST(AudioSpectrum, BothChannelsAtOnceAreEachChannelsOwn) {
+  struct Case {
+    const char* name;
+    bool stereoClip;
+    bool stereoShot;
+    bool mute;
+    size_t leftSize, rightSize;
+  };
+  const Case cases[] = {{"mono clip", false, false, false, 512, 512},
+                        {"stereo clip", true, false, false, 512, 512},
+                        {"mono clip, stereo one-shot", false, true, false, 512, 512},
+                        {"muted", true, false, true, 512, 512},
+                        {"sizes apart", false, false, false, 512, 256},
+                        {"a bad size", false, false, false, 100, 100}};
+  for (const Case& c : cases) {
+    Engine engine;
+    auto mono = AudioClip::Tone("tone", 440.0f, 2.0f, 8000);
+    auto stereo = StereoRamps(16000);
+    AudioSource* source = SourceWith(c.stereoClip ? stereo.get() : mono.get());
+    source->loop = true;
+    source->mute = c.mute;
+    source->Play();
+    RunFrames(engine, 10);
+    if (c.stereoShot) source->PlayOneShot(stereo.get(), 0.5f);
+    RunFrames(engine, 5);
+    std::vector<float> left(c.leftSize, 7.0f), right(c.rightSize, 7.0f);
+    std::vector<float> left1(c.leftSize, 7.0f), right1(c.rightSize, 7.0f);
+    source->GetSpectrumData(left, right, FFTWindow::Blackman);
+    source->GetSpectrumData(left1, 0, FFTWindow::Blackman);
+    source->GetSpectrumData(right1, 1, FFTWindow::Blackman);
+    EXPECT_EQ(left, left1) << c.name;
+    EXPECT_EQ(right, right1) << c.name;
+    if (c.stereoClip && !c.mute) EXPECT_NE(left, right) << c.name << ": the channels differ";
+  }
+}
+
+// Each sample of the output is the clip's at the volume plus each one-shot's at the volume times
+// its scale, from the clip's own channel; a muted source gives zeros.
+TEST(AudioSource, TheOutputMixesTheClipAndItsOneShots) {
+  Engine engine;
+  auto stereo = StereoRamps(8000);
+  auto blip = AudioClip::Tone("blip", 880.0f, 1.0f, 8000);
+  AudioSource* source = SourceWith(stereo.get());
+  source->volume = 0.8f;
+  source->Play();
+  RunFrames(engine, 3);
+  source->PlayOneShot(blip.get(), 0.5f);
+  RunFrames(engine, 6);
+  const double position = source->timeSamples();
+  const double shotPosition = 6.0 / 30.0 * 8000.0;
+  for (int channel : {0, 1}) {
+    std::vector<float> out(512);
+    source->GetOutputData(out, channel);
+    for (int i = 0; i < int(out.size()); ++i) {
+      const int frame = int(std::floor(position - double(int(out.size()) - i)));
+      const int shotFrame = int(std::floor(shotPosition - double(int(out.size()) - i)));
+      const float expected = 0.0f + stereo->Sample(frame, channel) * 0.8f + blip->Sample(shotFrame, 0) * 0.8f * 0.5f;
+      ASSERT_NEAR(out[size_t(i)], expected, 1e-6f) << "channel " << channel << ", sample " << i;
+    }
+  }
+  source->mute = true;
+  std::vector<float> out(512, 7.0f);
+  source->GetOutputData(out, 0);
+  EXPECT_EQ(*std::max_element(out.begin(), out.end()), 0.0f);
+  EXPECT_EQ(*std::min_element(out.begin(), out.end()), 0.0f);
 }
 
 // The window before the play position of a looped tone, once it has wrapped round the clip's end,
