@@ -115,7 +115,9 @@ TEST(AudioSpectrum, BothChannelsAtOnceAreEachChannelsOwn) {
     source->GetSpectrumData(right1, 1, FFTWindow::Blackman);
     EXPECT_EQ(left, left1) << c.name;
     EXPECT_EQ(right, right1) << c.name;
-    if (c.stereoClip && !c.mute) EXPECT_NE(left, right) << c.name << ": the channels differ";
+    if (c.stereoClip && !c.mute) {
+      EXPECT_NE(left, right) << c.name << ": the channels differ";
+    }
   }
 }
 
