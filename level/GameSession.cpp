@@ -41,6 +41,16 @@ ENGINE_REGISTER(GameSession)
 
 void GameSession::Reflect(engine::Reflector& r) { r.Field("_menuScenePath", &GameSession::_menuScenePath); }
 
+void GameSession::ClaimInstance() {
+  NonPersistentSingleton<GameSession>::ClaimInstance();
+  if (_beingDestroyed) return;
+  GameProgressionBlorins::SetSessionWorldSource([self = engine::Ref<GameSession>(this)]() {
+    const GameSession* session = self.get();
+    const World* chosen = session && session->world ? session->world->worldBase.get() : nullptr;
+    return chosen ? std::optional<BlorinFamilySubType>(chosen->type) : std::nullopt;
+  });
+}
+
 void GameSession::BlorinsSelected(WorldServer* chosen, std::int32_t chosenLevelIdx) {
   const World* base = chosen ? chosen->worldBase.get() : nullptr;
   const std::int32_t levels = base ? static_cast<std::int32_t>(base->levels.size()) : 0;

@@ -75,6 +75,10 @@ class GameSession : public NonPersistentSingleton<GameSession> {
   // Set on leaving the hub; the menu scene's start clears it.
   bool returnToWorldSelect = false;
 
+ protected:
+  // The session in charge also tells the progression where its chosen world is read.
+  void ClaimInstance() override;
+
  private:
   // The world's level scene name at the index; empty when there is none.
   std::string LevelName(std::int32_t index) const;

@@ -183,6 +183,32 @@ bool GameProgressionBlorins::AreAllTierWorldPropsUnlocked(PropTier tier, BlorinF
   return GetTierWorldProps(tier, world).empty();
 }
 
+namespace {
+GameProgressionBlorins::SessionWorldSource& SessionWorld() {
+  static GameProgressionBlorins::SessionWorldSource source;
+  return source;
+}
+
+std::optional<BlorinFamilySubType> SessionWorldType() {
+  const auto& source = SessionWorld();
+  return source ? source() : std::nullopt;
+}
+}  // namespace
+
+void GameProgressionBlorins::SetSessionWorldSource(SessionWorldSource source) { SessionWorld() = std::move(source); }
+
+std::vector<PropDef*> GameProgressionBlorins::GetTierWorldProps(PropTier tier) const {
+  const std::optional<BlorinFamilySubType> world = SessionWorldType();
+  return world ? GetTierWorldProps(tier, *world) : std::vector<PropDef*>{};
+}
+
+bool GameProgressionBlorins::AreAllWorldPropsUnlocked() const {
+  const std::optional<BlorinFamilySubType> world = SessionWorldType();
+  return !world || AreAllWorldPropsUnlocked(*world);
+}
+
+bool GameProgressionBlorins::AreAllTierWorldPropsUnlocked(PropTier tier) const { return GetTierWorldProps(tier).empty(); }
+
 bool GameProgressionBlorins::HasStoredBlorin(const SaveDataBlorins& record, int blorinIdx, std::source_location where) {
   if (blorinIdx >= 0 && static_cast<std::size_t>(blorinIdx) < record.blorins.size()) return true;
   HDebug::LogErrorWithClassFuncionHeader(

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <source_location>
 #include <vector>
 
@@ -74,6 +76,15 @@ class GameProgressionBlorins : public GameProgression {
   // True when the world (of that tier) has no prop left to unlock.
   bool AreAllWorldPropsUnlocked(BlorinFamilySubType world) const;
   bool AreAllTierWorldPropsUnlocked(PropTier tier, BlorinFamilySubType world) const;
+  // The same for the play session's chosen world; before a world is chosen there is none, whose
+  // props are none.
+  std::vector<PropDef*> GetTierWorldProps(PropTier tier) const;
+  bool AreAllWorldPropsUnlocked() const;
+  bool AreAllTierWorldPropsUnlocked(PropTier tier) const;
+
+  // The play session lives above this library: it says where its chosen world's sub-type is read.
+  using SessionWorldSource = std::function<std::optional<BlorinFamilySubType>()>;
+  static void SetSessionWorldSource(SessionWorldSource source);
 
   // Asset data that no operation reads.
   std::vector<BlorinDNA> _initialBlorinsDNA;

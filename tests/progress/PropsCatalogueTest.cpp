@@ -7,6 +7,9 @@
 #include "tests/progress/ProgressionTestSupport.h"
 #include "genome/PropDef.h"
 #include "genome/PropsDictionary.h"
+#include "level/GameSessionSinglePlayer.h"
+#include "progress/World.h"
+#include "progress/WorldServer.h"
 
 namespace progression_test {
 namespace {
@@ -67,6 +70,36 @@ TEST_F(PropsCatalogue, PropsAreListedByWorldAndTierUntilUnlocked) {
   EXPECT_TRUE(progression->AreAllTierWorldPropsUnlocked(PropTier::Basic, BlorinFamilySubType::Move));
   EXPECT_FALSE(progression->AreAllTierWorldPropsUnlocked(PropTier::Rare, BlorinFamilySubType::Move));
   EXPECT_FALSE(progression->AreAllWorldPropsUnlocked(BlorinFamilySubType::Move));
+}
+
+// The forms without a world ask about the play session's chosen one: none before a session has
+// chosen, and none once it is gone.
+TEST_F(PropsCatalogue, TheSessionsChosenWorldIsTheOneAskedAbout) {
+  Progression* progression = BootWithDictionary();
+  auto& assets = engine::AssetDatabase::Get();
+  auto world = std::make_unique<::World>();
+  world->type = BlorinFamilySubType::Move;
+  auto* base = static_cast<::World*>(assets.Add("worlds/MoveProps.json", std::move(world)));
+  auto server = std::make_unique<::WorldServer>();
+  server->worldBase = base;
+  auto* chosen = static_cast<::WorldServer*>(
+      assets.Add("worlds/MovePropsServer.json", std::move(server)));
+  auto* session =
+      engine::SceneObject::Create("Session")->AddComponent<::Tolvan::Blorins::BlorinsWorld::GameSessionSinglePlayer>();
+  EXPECT_TRUE(progression->AreAllWorldPropsUnlocked());
+  EXPECT_EQ(progression->GetTierWorldProps(PropTier::Basic), std::vector<PropDef*>{});
+
+  session->world = chosen;
+  EXPECT_EQ(progression->GetTierWorldProps(PropTier::Basic), (std::vector<PropDef*>{defs[0], defs[2]}));
+  EXPECT_FALSE(progression->AreAllWorldPropsUnlocked());
+  progression->UnlockProp(defs[0]);
+  progression->UnlockProp(defs[2]);
+  EXPECT_TRUE(progression->AreAllTierWorldPropsUnlocked(PropTier::Basic));
+  EXPECT_FALSE(progression->AreAllTierWorldPropsUnlocked(PropTier::Rare));
+  EXPECT_FALSE(progression->AreAllWorldPropsUnlocked());
+
+  engine::Object::DestroyImmediate(session->sceneObject());
+  EXPECT_TRUE(progression->AreAllWorldPropsUnlocked());
 }
 
 TEST_F(PropsCatalogue, UnlockAllUnlocksTheRestInDictionaryOrder) {
