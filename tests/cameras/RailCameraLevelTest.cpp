@@ -14,12 +14,6 @@ namespace {
 
 using namespace Tolvan::Blorins::BlorinsWorld;
 
-template <class T>
-T* Find() {
-  auto found = engine::SceneManager::GetActiveScene()->FindComponents<T>(true);
-  return found.empty() ? nullptr : found.front();
-}
-
 // The framing puts the outermost target on the picture's edge, and the camera's shake may then
 // carry it a little past it.
 constexpr float kEdgeSlack = 0.03f;
@@ -35,11 +29,11 @@ class RailCameraLevel : public leveltest::ContentLevelTest, public ::testing::Wi
 TEST_P(RailCameraLevel, TheExitAndEveryWalkingCreatureStayInThePicture) {
   Boot();
   ASSERT_TRUE(engine::SceneManager::LoadScene(GetParam()));
-  RailCamera* rail = Find<RailCamera>();
-  TubeExit* exit = Find<TubeExit>();
+  RailCamera* rail = FindInScene<RailCamera>();
+  TubeExit* exit = FindInScene<TubeExit>();
   ASSERT_NE(rail, nullptr);
   ASSERT_NE(exit, nullptr);
-  engine::Camera* camera = Find<CameraConfig>()->mainCamera();
+  engine::Camera* camera = FindInScene<CameraConfig>()->mainCamera();
   ASSERT_NE(camera, nullptr);
   int filmed = 0;
   float farthest = 0.0f;

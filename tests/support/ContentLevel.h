@@ -52,14 +52,14 @@ class ContentLevelTest : public ::testing::Test {
     return testsupport::NewTempFolder("blorins-level");
   }
 
-  static BlorinsInGameManager* Roster() {
-    auto found = engine::SceneManager::GetActiveScene()->FindComponents<BlorinsInGameManager>(true);
+  // The active scene's first component of the type, inactive objects included.
+  template <class T>
+  static T* FindInScene() {
+    auto found = engine::SceneManager::GetActiveScene()->FindComponents<T>(true);
     return found.empty() ? nullptr : found.front();
   }
-  static GameSubstates* Substates() {
-    auto found = engine::SceneManager::GetActiveScene()->FindComponents<GameSubstates>(true);
-    return found.empty() ? nullptr : found.front();
-  }
+  static BlorinsInGameManager* Roster() { return FindInScene<BlorinsInGameManager>(); }
+  static GameSubstates* Substates() { return FindInScene<GameSubstates>(); }
   static std::string CurrentSubstate() {
     GameSubstates* substates = Substates();
     GameSubstate* current = substates ? substates->currentSubstate.get() : nullptr;
