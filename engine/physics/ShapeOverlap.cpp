@@ -1,17 +1,12 @@
 #include "engine/physics/ShapeOverlap.h"
 
-#include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
-#include <BulletCollision/CollisionShapes/btBoxShape.h>
-#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
-#include <BulletCollision/CollisionShapes/btSphereShape.h>
-
 #include <algorithm>
+
+#include "engine/physics/ShapeCore.h"
 
 namespace engine::bullet {
 
 namespace {
-
-bool UnitScaling(const btCollisionShape& shape) { return shape.getLocalScaling() == btVector3(1, 1, 1); }
 
 // A segment in world space grown by a radius: a capsule, or a sphere when its ends meet.
 struct Rounded {
@@ -20,68 +15,32 @@ struct Rounded {
   btScalar radius;
 };
 
-}  // namespace
-
-bool IsRoundedShape(const btCollisionShape& shape) {
-  return (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE || shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) &&
-         UnitScaling(shape);
-}
-
-namespace {
-
 std::optional<Rounded> RoundedOf(const btCollisionShape& shape, const btTransform& world) {
-  if (!IsRoundedShape(shape)) return std::nullopt;
-  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-    const btScalar r = static_cast<const btSphereShape&>(shape).getRadius();
-    return Rounded{world.getOrigin(), world.getOrigin(), r};
-  }
-  if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
-    const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-    btVector3 half(0, 0, 0);
-    half[capsule.getUpAxis()] = capsule.getHalfHeight();
-    return Rounded{world * -half, world * half, capsule.getRadius()};
-  }
-  return std::nullopt;
+  const std::optional<ShapeCore> core = CoreOf(shape);
+  if (!core || core->box) return std::nullopt;
+  return Rounded{world * core->a, world * core->b, core->margin};
 }
 
 // The probe: how far a world point lies from its core, and the margin that rounds the core.
 struct Probe {
   const btTransform* world = nullptr;
-  bool box = false;
-  btVector3 core{0, 0, 0};
+  ShapeCore core;
   Rounded rounded{};
-  btScalar margin = 0.0f;
 
   btScalar Distance(const btVector3& p) const {
-    if (box) {
-      const btVector3 local = world->invXform(p);
-      btVector3 clamped = local;
-      clamped.setMax(-core);
-      clamped.setMin(core);
-      return (local - clamped).length();
-    }
-    const btVector3 ab = rounded.b - rounded.a;
-    const btScalar abab = ab.length2();
-    const btScalar t = abab > 0.0f ? std::clamp((p - rounded.a).dot(ab) / abab, btScalar(0), btScalar(1)) : 0.0f;
-    return (p - (rounded.a + ab * t)).length();
+    if (!core.box) return (p - ClosestOnSegment(p, rounded.a, rounded.b)).length();
+    const btVector3 local = world->invXform(p);
+    return (local - core.Closest(local)).length();
   }
 };
 
 std::optional<Probe> ProbeOf(const btConvexShape& shape, const btTransform& world) {
+  const std::optional<ShapeCore> core = CoreOf(shape);
+  if (!core) return std::nullopt;
   Probe probe;
   probe.world = &world;
-  if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
-    if (!UnitScaling(shape)) return std::nullopt;
-    const auto& box = static_cast<const btBoxShape&>(shape);
-    probe.box = true;
-    probe.core = box.getHalfExtentsWithoutMargin();
-    probe.margin = box.getMargin();
-    return probe;
-  }
-  const std::optional<Rounded> rounded = RoundedOf(shape, world);
-  if (!rounded) return std::nullopt;
-  probe.rounded = *rounded;
-  probe.margin = rounded->radius;
+  probe.core = *core;
+  if (!core->box) probe.rounded = Rounded{world * core->a, world * core->b, core->margin};
   return probe;
 }
 
@@ -119,13 +78,18 @@ bool Within(const Probe& probe, const btVector3& a, const btVector3& b, btScalar
 
 }  // namespace
 
+bool IsRoundedShape(const btCollisionShape& shape) {
+  const std::optional<ShapeCore> core = CoreOf(shape);
+  return core && !core->box;
+}
+
 std::optional<bool> ShapesOverlap(const btConvexShape& probe, const btTransform& probeWorld,
                                   const btCollisionShape& shape, const btTransform& shapeWorld) {
   const std::optional<Rounded> target = RoundedOf(shape, shapeWorld);
   if (!target) return std::nullopt;
   const std::optional<Probe> p = ProbeOf(probe, probeWorld);
   if (!p) return std::nullopt;
-  return Within(*p, target->a, target->b, p->margin + target->radius);
+  return Within(*p, target->a, target->b, p->core.margin + target->radius);
 }
 
 }  // namespace engine::bullet

@@ -1,13 +1,10 @@
 #include "engine/physics/ShapeRaycast.h"
 
-#include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
-#include <BulletCollision/CollisionShapes/btBoxShape.h>
-#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
-#include <BulletCollision/CollisionShapes/btSphereShape.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "engine/physics/ShapeCore.h"
 
 namespace engine::bullet {
 
@@ -104,13 +101,6 @@ void CapsuleEntry(const LocalRay& r, const btVector3& p0, const btVector3& p1, b
   if (length > 0.0f) SphereEntry(r, p1, radius, out);
 }
 
-btVector3 ClosestOnSegment(const btVector3& p, const btVector3& p0, const btVector3& p1) {
-  const btVector3 ba = p1 - p0;
-  const btScalar baba = ba.dot(ba);
-  if (!(baba > 0.0f)) return p0;
-  return p0 + ba * std::clamp(ba.dot(p - p0) / baba, btScalar(0), btScalar(1));
-}
-
 // A start inside the rounding meets the surface at once when it heads inwards; a start on the
 // core itself has no way out to measure, and the cast reports nothing there.
 ShapeRay InsideStart(const btVector3& fromCore, const LocalRay& r, btScalar& t, btVector3& n) {
@@ -130,23 +120,21 @@ ShapeRay Finish(const Entry& e, const LocalRay& r, btScalar& t, btVector3& n) {
   return ShapeRay::Hit;
 }
 
-// A segment p0..p1 rounded by `radius`: a capsule, or a sphere when the ends meet.
-ShapeRay RoundedSegment(const LocalRay& r, const btVector3& p0, const btVector3& p1, btScalar radius, btScalar& t,
-                        btVector3& n) {
-  const btVector3 fromCore = r.o - ClosestOnSegment(r.o, p0, p1);
-  if (fromCore.length2() <= radius * radius) return InsideStart(fromCore, r, t, n);
+// A segment rounded by the core's margin: a capsule, or a sphere when the ends meet.
+ShapeRay RoundedSegment(const LocalRay& r, const ShapeCore& core, btScalar& t, btVector3& n) {
+  const btVector3 fromCore = r.o - core.Closest(r.o);
+  if (fromCore.length2() <= core.margin * core.margin) return InsideStart(fromCore, r, t, n);
   Entry e;
-  CapsuleEntry(r, p0, p1, radius, e);
+  CapsuleEntry(r, core.a, core.b, core.margin, e);
   return Finish(e, r, t, n);
 }
 
 // A box of core half extents `core` rounded by `margin`: three slabs, one a face pair, and a
 // capsule along each of the core's twelve edges (their end spheres make the corners).
-ShapeRay RoundedBox(const LocalRay& r, const btVector3& core, btScalar margin, btScalar& t, btVector3& n) {
-  btVector3 clamped = r.o;
-  clamped.setMax(-core);
-  clamped.setMin(core);
-  const btVector3 fromCore = r.o - clamped;
+ShapeRay RoundedBox(const LocalRay& r, const ShapeCore& shape, btScalar& t, btVector3& n) {
+  const btVector3& core = shape.half;
+  const btScalar margin = shape.margin;
+  const btVector3 fromCore = r.o - shape.Closest(r.o);
   if (fromCore.length2() <= margin * margin) return InsideStart(fromCore, r, t, n);
   const btVector3 whole = core + btVector3(margin, margin, margin);
   Entry e;
@@ -179,16 +167,12 @@ ShapeRay RoundedBox(const LocalRay& r, const btVector3& core, btScalar margin, b
 
 }  // namespace
 
-bool IsSimpleShape(const btCollisionShape& shape) {
-  const int type = shape.getShapeType();
-  return (type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE) &&
-         shape.getLocalScaling() == btVector3(1, 1, 1);
-}
+bool IsSimpleShape(const btCollisionShape& shape) { return CoreOf(shape).has_value(); }
 
 ShapeRay RaycastShape(const btCollisionShape& shape, const btTransform& world, const btVector3& from,
                       const btVector3& to, btScalar& fraction, btVector3& normal) {
-  if (!IsSimpleShape(shape)) return ShapeRay::NotSimple;
-  const int type = shape.getShapeType();
+  const std::optional<ShapeCore> core = CoreOf(shape);
+  if (!core) return ShapeRay::NotSimple;
   LocalRay r;
   r.o = world.invXform(from);
   const btVector3 d = world.invXform(to) - r.o;
@@ -197,19 +181,7 @@ ShapeRay RaycastShape(const btCollisionShape& shape, const btTransform& world, c
   r.u = d / r.length;
   btScalar t = 0.0f;
   btVector3 n;
-  ShapeRay result;
-  if (type == BOX_SHAPE_PROXYTYPE) {
-    const auto& box = static_cast<const btBoxShape&>(shape);
-    result = RoundedBox(r, box.getHalfExtentsWithoutMargin(), box.getMargin(), t, n);
-  } else if (type == SPHERE_SHAPE_PROXYTYPE) {
-    const btVector3 centre(0, 0, 0);
-    result = RoundedSegment(r, centre, centre, static_cast<const btSphereShape&>(shape).getRadius(), t, n);
-  } else {
-    const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-    btVector3 p1(0, 0, 0);
-    p1[capsule.getUpAxis()] = capsule.getHalfHeight();
-    result = RoundedSegment(r, -p1, p1, capsule.getRadius(), t, n);
-  }
+  const ShapeRay result = core->box ? RoundedBox(r, *core, t, n) : RoundedSegment(r, *core, t, n);
   if (result != ShapeRay::Hit) return result;
   fraction = t / r.length;
   normal = world.getBasis() * n;

@@ -29,11 +29,11 @@ class RailCameraLevel : public leveltest::ContentLevelTest, public ::testing::Wi
 TEST_P(RailCameraLevel, TheExitAndEveryWalkingCreatureStayInThePicture) {
   Boot();
   ASSERT_TRUE(engine::SceneManager::LoadScene(GetParam()));
-  RailCamera* rail = FindInScene<RailCamera>();
-  TubeExit* exit = FindInScene<TubeExit>();
+  RailCamera* rail = FindInActiveScene<RailCamera>();
+  TubeExit* exit = FindInActiveScene<TubeExit>();
   ASSERT_NE(rail, nullptr);
   ASSERT_NE(exit, nullptr);
-  engine::Camera* camera = FindInScene<CameraConfig>()->mainCamera();
+  engine::Camera* camera = FindInActiveScene<CameraConfig>()->mainCamera();
   ASSERT_NE(camera, nullptr);
   int filmed = 0;
   float farthest = 0.0f;

@@ -21,6 +21,7 @@
 #include "level/GameSubstates.h"
 #include "level/LevelCommon.h"
 #include "level/PlayingSubstate.h"
+#include "ui/SceneSearch.h"
 #include "progress/SavePassPhrase.h"
 #include "tests/support/TrapTutorialsSeen.h"
 
@@ -52,14 +53,8 @@ class ContentLevelTest : public ::testing::Test {
     return testsupport::NewTempFolder("blorins-level");
   }
 
-  // The active scene's first component of the type, inactive objects included.
-  template <class T>
-  static T* FindInScene() {
-    auto found = engine::SceneManager::GetActiveScene()->FindComponents<T>(true);
-    return found.empty() ? nullptr : found.front();
-  }
-  static BlorinsInGameManager* Roster() { return FindInScene<BlorinsInGameManager>(); }
-  static GameSubstates* Substates() { return FindInScene<GameSubstates>(); }
+  static BlorinsInGameManager* Roster() { return FindInActiveScene<BlorinsInGameManager>(); }
+  static GameSubstates* Substates() { return FindInActiveScene<GameSubstates>(); }
   static std::string CurrentSubstate() {
     GameSubstates* substates = Substates();
     GameSubstate* current = substates ? substates->currentSubstate.get() : nullptr;
