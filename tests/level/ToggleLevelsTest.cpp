@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "creatures/CharacterCountingCollision.h"
+#include "creatures/PathFinder.h"
+#include "tests/support/ContentLevel.h"
+#include "traps/controls/LevelControls.h"
+#include "traps/devaids/ToggleSides.h"
+#include "traps/toggle/TrapBridge.h"
+#include "traps/toggle/TrapSlidingBlock.h"
+#include "traps/blocks/MovableBlockForce.h"
+#include "traps/blocks/MovableBlockVelocityVertical.h"
+#include "ui/controls/SP_UI_InGame_ControlGyroToggle.h"
+
+namespace {
+
+using namespace Tolvan::Blorins::BlorinsWorld;
+using GyroToggleWidget = Tolvan::Blorins::BlorinsWorld::SinglePlayer::UI::SP_UI_InGame_ControlGyroToggle;
+
+// The toggle-trap levels as the game loads them, their traps worked through the level's controls
+// as the widgets work them.
+class ToggleLevelsTest : public leveltest::ContentLevelTest {
+ protected:
+  void Load(const std::string& level) {
+    Boot();
+    testsupport::SeeTrapTutorials();
+    ASSERT_TRUE(engine::SceneManager::LoadScene(level));
+    ASSERT_TRUE(RunSecondsUntil([] { return CurrentSubstate() == "PlayingSubstate"; }, 15.0f));
+  }
+  static LevelControls* Controls() { return FindInActiveScene<LevelControls>(); }
+  static void Tap() {
+    MsgEvtTapChanged tap;
+    tap.controlIndex = 0;
+    tap.status = true;
+    tap.justPressed = true;
+    Controls()->OnTapChanged(tap);
+  }
+  static void Tilt(int16_t side) {
+    MsgEvtGyroToggleChanged toggle;
+    toggle.controlIndex = 0;
+    toggle.direction = side;
+    Controls()->OnGyroToggleChanged(toggle);
+  }
+  bool Settle(MovableBlockBase* block) {
+    return RunSecondsUntil([block] { return !block->IsBlockMoving(); }, 3.0f);
+  }
+  static engine::Vector3 At(engine::Transform* target) { return target->position(); }
+};
+
+TEST_F(ToggleLevelsTest, Traps12TheBridgeDeckComesDownOnATapAndSlowsTheCreaturesCrossingIt) {
+  Load("Traps_12");
+  auto* bridge = FindInActiveScene<TrapBridge>();
+  auto* deck = FindInActiveScene<MovableBlockVelocityVertical>();
+  ASSERT_NE(bridge, nullptr);
+  ASSERT_NE(deck, nullptr);
+  ASSERT_EQ(bridge->GetMovableBlocks().size(), 1u);
+  EXPECT_EQ(bridge->GetMovableBlocks().front().get(), deck);
+  EXPECT_EQ(bridge->_type, PlatformType::Bridge);
+  // It hangs open above the chasm, high over the creatures' heads.
+  EXPECT_FALSE(bridge->IsClosed());
+  EXPECT_FALSE(deck->IsBlockClosed());
+  EXPECT_EQ(deck->transform()->position(), At(deck->GetOpenTarget()));
+  EXPECT_GT(deck->transform()->position().y, 2.5f);
+
+  Tap();
+  EXPECT_TRUE(bridge->IsClosed());
+  EXPECT_TRUE(deck->IsBlockMoving());
+  // A second tap within the cool-down leaves the deck on its way down.
+  Tap();
+  EXPECT_TRUE(bridge->IsClosed());
+  ASSERT_TRUE(Settle(deck));
+  EXPECT_TRUE(deck->IsBlockClosed());
+  EXPECT_EQ(deck->transform()->position(), At(deck->GetClosedTarget()));
+
+  // The first creature to step on the deck walks it at the lift's pace, and at its own beyond.
+  auto* counter = deck->sceneObject()->GetComponent<CharacterCountingCollision>();
+  ASSERT_NE(counter, nullptr);
+  ASSERT_TRUE(RunSecondsUntil([counter] { return counter->GetCharactersCount() > 0; }, 20.0f));
+  engine::Ref<Character> crossing = counter->GetCharactersList().front();
+  ASSERT_TRUE(crossing && crossing->pathFinder());
+  EXPECT_FLOAT_EQ(crossing->pathFinder()->_speedMultiplier, deck->speedMultiplier);
+  EXPECT_LT(deck->speedMultiplier, 1.0f);
+  ASSERT_TRUE(RunSecondsUntil([&] { return !crossing || counter->GetCharactersCount() == 0 ||
+                                            counter->GetCharactersList().front() != crossing; },
+                              10.0f));
+  ASSERT_TRUE(crossing && crossing->pathFinder());
+  EXPECT_FLOAT_EQ(crossing->pathFinder()->_speedMultiplier, 1.0f);
+  EXPECT_EQ(Counts()[int(BlorinInGameState::Dead)], 0);
+}
+
+TEST_F(ToggleLevelsTest, Traps13TheTiltToggleSlidesTheBlockOffThePathAndBack) {
+  Load("Traps_13");
+  auto* gate = FindInActiveScene<TrapSlidingBlock>();
+  auto* block = FindInActiveScene<MovableBlockForce>();
+  ASSERT_NE(gate, nullptr);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(gate->GetMovableBlocks().front().get(), block);
+  // The marker of the toggle's sides is gone once the level is up.
+  EXPECT_EQ(gate->GetComponent<ToggleSides>(), nullptr);
+  // The control has its tilt-toggle widget on the screen.
+  EXPECT_NE(FindInActiveScene<GyroToggleWidget>(), nullptr);
+
+  EXPECT_TRUE(gate->IsClosed());
+  EXPECT_TRUE(block->IsBlockClosed());
+  EXPECT_EQ(block->transform()->position(), At(block->GetClosedTarget()));
+
+  Tilt(+1);
+  EXPECT_FALSE(gate->IsClosed());
+  EXPECT_TRUE(block->IsBlockMoving());
+  // Pushed by its force, the block gathers speed along its path.
+  const float start = block->rigidBody()->velocity().z;
+  engine_.RunFrames(3);
+  EXPECT_GT(block->rigidBody()->velocity().z, start);
+  // A toggle while it slides is not taken.
+  Tilt(-1);
+  EXPECT_FALSE(gate->IsClosed());
+  ASSERT_TRUE(Settle(block));
+  EXPECT_FALSE(block->IsBlockClosed());
+  EXPECT_EQ(block->transform()->position(), At(block->GetOpenTarget()));
+
+  // Either side flips a resting block: it slides back across the path.
+  Tilt(+1);
+  EXPECT_TRUE(gate->IsClosed());
+  ASSERT_TRUE(Settle(block));
+  EXPECT_EQ(block->transform()->position(), At(block->GetClosedTarget()));
+}
+
+}  // namespace
