@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "creatures/CharacterCountingCollision.h"
 #include "creatures/PathFinder.h"
 #include "tests/support/ContentLevel.h"
 #include "traps/controls/LevelControls.h"
 #include "traps/devaids/ToggleSides.h"
+#include "traps/jump/JumpBlock.h"
 #include "traps/toggle/TrapBridge.h"
 #include "traps/toggle/TrapSlidingBlock.h"
 #include "traps/blocks/MovableBlockForce.h"
@@ -89,41 +91,56 @@ TEST_F(ToggleLevelsTest, Traps12TheBridgeDeckComesDownOnATapAndSlowsTheCreatures
   EXPECT_EQ(Counts()[int(BlorinInGameState::Dead)], 0);
 }
 
-TEST_F(ToggleLevelsTest, Traps13TheTiltToggleSlidesTheBlockOffThePathAndBack) {
+TEST_F(ToggleLevelsTest, Traps13TheTiltToggleSlidesTheStepUnderTheLedgeAndItsJumpZoneLiftsTheCreatures) {
   Load("Traps_13");
-  auto* gate = FindInActiveScene<TrapSlidingBlock>();
+  auto* step = FindInActiveScene<TrapSlidingBlock>();
   auto* block = FindInActiveScene<MovableBlockForce>();
-  ASSERT_NE(gate, nullptr);
+  auto* zone = FindInActiveScene<JumpBlock>();
+  ASSERT_NE(step, nullptr);
   ASSERT_NE(block, nullptr);
-  EXPECT_EQ(gate->GetMovableBlocks().front().get(), block);
+  ASSERT_NE(zone, nullptr);
+  ASSERT_TRUE(step->platformJumpBlocks);
+  EXPECT_EQ(step->GetMovableBlocks().front().get(), block);
   // The marker of the toggle's sides is gone once the level is up.
-  EXPECT_EQ(gate->GetComponent<ToggleSides>(), nullptr);
+  EXPECT_EQ(step->GetComponent<ToggleSides>(), nullptr);
   // The control has its tilt-toggle widget on the screen.
   EXPECT_NE(FindInActiveScene<GyroToggleWidget>(), nullptr);
+  std::vector<engine::Ref<engine::Transform>> jumped;
+  zone->onBlorinJumpEvent.Add(this, [&jumped](JumpBlock*, engine::Transform* who) { jumped.emplace_back(who); });
 
-  EXPECT_TRUE(gate->IsClosed());
-  EXPECT_TRUE(block->IsBlockClosed());
-  EXPECT_EQ(block->transform()->position(), At(block->GetClosedTarget()));
-
-  Tilt(+1);
-  EXPECT_FALSE(gate->IsClosed());
-  EXPECT_TRUE(block->IsBlockMoving());
-  // Pushed by its force, the block gathers speed along its path.
-  const float start = block->rigidBody()->velocity().z;
-  engine_.RunFrames(3);
-  EXPECT_GT(block->rigidBody()->velocity().z, start);
-  // A toggle while it slides is not taken.
-  Tilt(-1);
-  EXPECT_FALSE(gate->IsClosed());
-  ASSERT_TRUE(Settle(block));
+  // It rests beside the path, its jump zone with it.
+  EXPECT_FALSE(step->IsClosed());
   EXPECT_FALSE(block->IsBlockClosed());
   EXPECT_EQ(block->transform()->position(), At(block->GetOpenTarget()));
+  EXPECT_TRUE(zone->isActiveAndEnabled());
 
-  // Either side flips a resting block: it slides back across the path.
   Tilt(+1);
-  EXPECT_TRUE(gate->IsClosed());
+  EXPECT_TRUE(step->IsClosed());
+  EXPECT_TRUE(block->IsBlockMoving());
+  // Pushed by its force, the block gathers speed along its path, its jump zone off on the way.
+  const float start = block->rigidBody()->velocity().z;
+  engine_.RunFrames(3);
+  EXPECT_LT(block->rigidBody()->velocity().z, start);
+  EXPECT_FALSE(zone->isActiveAndEnabled());
+  // A toggle while it slides is not taken.
+  Tilt(-1);
+  EXPECT_TRUE(step->IsClosed());
   ASSERT_TRUE(Settle(block));
+  EXPECT_TRUE(block->IsBlockClosed());
   EXPECT_EQ(block->transform()->position(), At(block->GetClosedTarget()));
+  engine_.Step();
+  EXPECT_TRUE(zone->isActiveAndEnabled());
+
+  // Resting under the ledge, its zone lifts the first creature onto it, on the way to the exit.
+  ASSERT_TRUE(RunSecondsUntil([&jumped] { return !jumped.empty(); }, 20.0f));
+  ASSERT_TRUE(RunSecondsUntil([] { return Counts()[int(BlorinInGameState::Rescued)] > 0; }, 10.0f));
+  zone->onBlorinJumpEvent.RemoveKey(this);
+
+  // Either side flips a resting block: it slides back off the path.
+  Tilt(+1);
+  EXPECT_FALSE(step->IsClosed());
+  ASSERT_TRUE(Settle(block));
+  EXPECT_EQ(block->transform()->position(), At(block->GetOpenTarget()));
 }
 
 }  // namespace
