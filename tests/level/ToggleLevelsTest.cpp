@@ -5,6 +5,7 @@
 
 #include "creatures/CharacterCountingCollision.h"
 #include "creatures/PathFinder.h"
+#include "engine/core/Time.h"
 #include "tests/support/ContentLevel.h"
 #include "traps/controls/LevelControls.h"
 #include "traps/devaids/ToggleSides.h"
@@ -68,12 +69,15 @@ TEST_F(ToggleLevelsTest, Traps12TheBridgeDeckComesDownOnATapAndSlowsTheCreatures
   Tap();
   EXPECT_TRUE(bridge->IsClosed());
   EXPECT_TRUE(deck->IsBlockMoving());
-  // A second tap within the cool-down leaves the deck on its way down.
-  Tap();
-  EXPECT_TRUE(bridge->IsClosed());
+  const float tapped = engine::Time::time();
   ASSERT_TRUE(Settle(deck));
   EXPECT_TRUE(deck->IsBlockClosed());
   EXPECT_EQ(deck->transform()->position(), At(deck->GetClosedTarget()));
+  // The deck is down before the bridge's cool-down is over, and a tap until then is not taken.
+  ASSERT_LT(engine::Time::time() - tapped, bridge->sleepTime);
+  Tap();
+  EXPECT_TRUE(bridge->IsClosed());
+  EXPECT_FALSE(deck->IsBlockMoving());
 
   // The first creature to step on the deck walks it at the lift's pace, and at its own beyond.
   auto* counter = deck->sceneObject()->GetComponent<CharacterCountingCollision>();
@@ -89,6 +93,12 @@ TEST_F(ToggleLevelsTest, Traps12TheBridgeDeckComesDownOnATapAndSlowsTheCreatures
   ASSERT_TRUE(crossing && crossing->pathFinder());
   EXPECT_FLOAT_EQ(crossing->pathFinder()->_speedMultiplier, 1.0f);
   EXPECT_EQ(Counts()[int(BlorinInGameState::Dead)], 0);
+
+  // Long after, a tap takes the deck back up.
+  Tap();
+  EXPECT_FALSE(bridge->IsClosed());
+  ASSERT_TRUE(Settle(deck));
+  EXPECT_EQ(deck->transform()->position(), At(deck->GetOpenTarget()));
 }
 
 TEST_F(ToggleLevelsTest, Traps13TheTiltToggleSlidesTheStepUnderTheLedgeAndItsJumpZoneLiftsTheCreatures) {
