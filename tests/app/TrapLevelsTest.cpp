@@ -21,7 +21,8 @@ struct TrapLevel {
   int creatures;
   // The input effects and their sounds the player's input launches, on top of the level's own.
   int inputEffects;
-  // The runner's line for the player's first input.
+  // The runner's line for the player's first input; none for a held tilt, which the runner does
+  // not report.
   const char* input;
 };
 
@@ -35,6 +36,8 @@ const TrapLevel kLevels[] = {
     {"Traps_06", 4, 1, "shake of the device"},
     {"Traps_07", 4, 1, "swipe on control 0 to 1"},
     {"Traps_08", 4, 1, "spin on control 0"},
+    {"Traps_12", 4, 1, "tap on control 0"},
+    {"Traps_13", 4, 1, nullptr},
 };
 
 struct LevelRun {
@@ -96,7 +99,9 @@ TEST_P(TrapLevelsTest, LostWithoutThePlayerAndWonWithTheScript) {
 
   LevelRun played = Play(true);
   ASSERT_EQ(played.code, kExitOk) << played.out << played.err;
-  EXPECT_NE(played.out.find(level.input), std::string::npos) << played.out;
+  if (level.input) {
+    EXPECT_NE(played.out.find(level.input), std::string::npos) << played.out;
+  }
   EXPECT_EQ(played.Last().rfind("result: won rescued=" + all + "/" + all, 0), 0u) << played.out;
   // The tap launched the trap's input effect with its sound.
   int sfx = 0, effects = 0;
