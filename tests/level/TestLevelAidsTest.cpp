@@ -28,6 +28,7 @@
 #include "genome/TestBoneBlending.h"
 #include "input/GestureRecognitionManager.h"
 #include "input/MouseRayCaster.h"
+#include "framework/web/UserTracker.h"
 #include "tests/support/ContentLevel.h"
 
 namespace leveltest {
@@ -274,6 +275,20 @@ TEST_F(TestLevelAids, TheGestureManagerReportsATap) {
   ASSERT_EQ(taps.size(), 1u);
   EXPECT_NEAR(taps.front().x, 300.0f, 1.0f);
   EXPECT_NEAR(taps.front().y, 200.0f, 1.0f);
+}
+
+// The play-time tracker stands beside the analytics client of the boot scene and keeps counting
+// the game time through the level.
+TEST_F(TestLevelAids, ThePlayTimeTrackerCountsThroughTheLevel) {
+  UserTracker* tracker = UserTracker::instance.get();
+  ASSERT_NE(tracker, nullptr);
+  EXPECT_EQ(tracker->GetType().shortName, "UserTrackerSinglePlayer");
+  EXPECT_EQ(tracker->sceneObject()->name(), "Analytics");
+  const float playing = tracker->timePlaying;
+  const float t0 = engine::Time::time();
+  engine_.RunFrames(60);
+  EXPECT_NEAR(tracker->timePlaying - playing, engine::Time::time() - t0, 1e-3f);
+  EXPECT_GT(tracker->timeSinceLastSave(), 1.9f);
 }
 
 }  // namespace
