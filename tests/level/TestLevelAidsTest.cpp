@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,9 +17,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputState.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/Renderer.h"
+#include "framework/core/BoxColliderGizmos.h"
 #include "framework/core/CollisionEventsDetector.h"
 #include "framework/core/EnableNotifier.h"
 #include "framework/core/Layers.h"
@@ -28,6 +32,7 @@
 #include "genome/TestBoneBlending.h"
 #include "input/GestureRecognitionManager.h"
 #include "input/MouseRayCaster.h"
+#include "traps/devaids/ParabolaDrawer.h"
 #include "framework/web/UserTracker.h"
 #include "tests/support/ContentLevel.h"
 
@@ -289,6 +294,29 @@ TEST_F(TestLevelAids, ThePlayTimeTrackerCountsThroughTheLevel) {
   engine_.RunFrames(60);
   EXPECT_NEAR(tracker->timePlaying - playing, engine::Time::time() - t0, 1e-3f);
   EXPECT_GT(tracker->timeSinceLastSave(), 1.9f);
+}
+
+// The debug-shape pass (the runner's --gizmos) shows the spawn mouth's volume in its own colour
+// and the throw guide's flight, marked where it crosses the shooter's plane.
+TEST_F(TestLevelAids, TheGizmoPassDrawsTheMouthVolumeAndTheThrowGuide) {
+  engine::Transform* mouth = Find("MouthVolume");
+  auto* guide = Only<ParabolaDrawer>();
+  ASSERT_TRUE(mouth && guide);
+  auto* box = mouth->sceneObject()->GetComponent<engine::BoxCollider>();
+  auto* gizmo = mouth->sceneObject()->GetComponent<Tolvan::BoxColliderGizmos>();
+  ASSERT_TRUE(box && gizmo);
+  engine_.RunFrames(1);
+  engine::DebugLines::DrawGizmos();
+  const auto& cubes = engine::DebugLines::cubes();
+  const auto drawn = std::find_if(cubes.begin(), cubes.end(), [&](const engine::DebugCube& c) { return c.color == gizmo->dbgColor; });
+  ASSERT_NE(drawn, cubes.end());
+  EXPECT_NEAR(glm::distance(drawn->center, mouth->position() + box->center()), 0.0f, 1e-4f);
+  EXPECT_EQ(drawn->size, box->size());
+  const auto& lines = engine::DebugLines::lines();
+  const glm::vec3 from = guide->transform()->position();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const engine::DebugLine& l) { return l.from == from; }), 1)
+      << "the flight starts at the guide";
+  EXPECT_GE(lines.size(), 24u);
 }
 
 }  // namespace
