@@ -18,7 +18,6 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Renderer.h"
@@ -29,11 +28,11 @@
 #include "framework/core/MGizmo.h"
 #include "framework/core/TargetFollower.h"
 #include "framework/core/TestBorrar.h"
+#include "framework/web/UserTracker.h"
 #include "genome/TestBoneBlending.h"
 #include "input/GestureRecognitionManager.h"
 #include "input/MouseRayCaster.h"
 #include "traps/devaids/ParabolaDrawer.h"
-#include "framework/web/UserTracker.h"
 #include "tests/support/ContentLevel.h"
 
 namespace leveltest {
