@@ -28,6 +28,8 @@
 #include "framework/core/MGizmo.h"
 #include "framework/core/TargetFollower.h"
 #include "framework/core/TestBorrar.h"
+#include "framework/platform/DummyPlatformManagerSinglePlayer.h"
+#include "framework/platform/PlatformManagerBlorinsWorld.h"
 #include "framework/web/UserTracker.h"
 #include "genome/TestBoneBlending.h"
 #include "input/GestureRecognitionManager.h"
@@ -316,6 +318,22 @@ TEST_F(TestLevelAids, TheGizmoPassDrawsTheMouthVolumeAndTheThrowGuide) {
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const engine::DebugLine& l) { return l.from == from; }), 1)
       << "the flight starts at the guide";
   EXPECT_GE(lines.size(), 24u);
+}
+
+// The service-less platform's single-player form is the one the boot scene places: the platform
+// manager takes it for its desktop features, no stand-in is made on the fly, and it outlives the
+// boot scene.
+TEST_F(TestLevelAids, TheBootScenePlacesTheSinglePlayerDummyPlatform) {
+  using namespace Tolvan::Platform;
+  auto* manager = dynamic_cast<PlatformManagerBlorinsWorld*>(PlatformManager::instance.get());
+  ASSERT_NE(manager, nullptr);
+  auto* dummy = dynamic_cast<Dummy::DummyPlatformManagerSinglePlayer*>(manager->DesktopFeatures());
+  ASSERT_NE(dummy, nullptr);
+  EXPECT_EQ(dummy->sceneObject()->name(), "DummyPlatform");
+  EXPECT_EQ(Dummy::DummyPlatformManagerBlorinsWorld::Get(), dummy);
+  EXPECT_EQ(dummy->sceneObject()->scene(), engine::SceneManager::dontDestroyOnLoadScene());
+  const auto kept = engine::SceneManager::dontDestroyOnLoadScene()->FindComponents<Dummy::DummyPlatformManagerBlorinsWorld>(true);
+  EXPECT_EQ(kept.size(), 1u) << "no stand-in made on the fly";
 }
 
 }  // namespace
