@@ -14,6 +14,7 @@
 #include "framework/core/Billboard.h"
 #include "framework/core/Rotate.h"
 #include "framework/core/TextureOffsetAnim.h"
+#include "traps/conveyor/conveyor_animation.h"
 #include "level/TubeExit.h"
 #include "tests/support/ContentLevel.h"
 
@@ -110,6 +111,33 @@ TEST_F(LevelSceneryTest, TheTractorBeamStripesScrollAlongTheBeam) {
   EXPECT_NEAR(after.x - before.x, expected, 1e-4f);
   EXPECT_LT(after.x, before.x - 0.1f);
   EXPECT_FLOAT_EQ(after.y, before.y);
+  EXPECT_EQ(asset->mainTextureOffset(), glm::vec2(0.0f));
+}
+
+// The belt's side skirts scroll their stripes at a fixed speed of their own, a physics step at a
+// time, each on its own copy of the belt material.
+TEST_F(LevelSceneryTest, TheBeltSkirtsScrollAtTheirFixedSpeed) {
+  Load("Move_06");
+  auto skirts = engine::SceneManager::GetActiveScene()->FindComponents<conveyor_animation>(true);
+  ASSERT_EQ(skirts.size(), 2u);
+  auto* asset = engine::AssetDatabase::Get().Load<engine::Material>("materials/belt.json");
+  ASSERT_NE(asset, nullptr);
+  engine_.RunFrames(1);
+  std::vector<glm::vec2> before;
+  for (conveyor_animation* skirt : skirts) {
+    engine::Material* own = skirt->GetComponent<engine::Renderer>()->material();
+    EXPECT_NE(own, asset);
+    before.push_back(own->mainTextureOffset());
+  }
+  const float t0 = engine::Time::fixedTime();
+  engine_.RunFrames(30);
+  const float stepped = engine::Time::fixedTime() - t0;
+  for (size_t i = 0; i < skirts.size(); ++i) {
+    const glm::vec2 after = skirts[i]->GetComponent<engine::Renderer>()->material()->mainTextureOffset();
+    EXPECT_NEAR(after.x - before[i].x, stepped * skirts[i]->speedX, 1e-4f);
+    EXPECT_GT(after.x - before[i].x, 0.2f);
+    EXPECT_FLOAT_EQ(after.y, before[i].y);
+  }
   EXPECT_EQ(asset->mainTextureOffset(), glm::vec2(0.0f));
 }
 
