@@ -107,6 +107,7 @@ const GoldenRun kRuns[] = {
     {"Light_03", "", "bd8295f8c4bd668186870e4e3edc0bb49a4029b1155b8ded823168e420964431", "dfc9574008c98e13724b3b4c5c5598133474a9d8075e3b54bfbca53bb737996e"},
     {"Light_03", "Light_03.txt", "d1b3491d407e767154c6d01782f4d77ec226c2ccde7dc93075a562e69cc8a50d", "f1e01ceef48730a2f2c7ad57b21a209c5a8b03c47d63bf96445465d27ec7d1fd"},
     {"Items_05", "", "de505519f3493084ecaf0deea845c32833bbdc6d4edd7f306bd049582741d6f3", "211db396abea1f3c2461b42c31e76f7375778c29f9ab786e074f11cb5edcfd7b"},
+    {"Items_06", "", "fcfc2de12aafb9d8bb59a033f55fa13c01a0ceb977badf7c705481f63a91c212", "0d7d37e57cd228c19ec6d112f43e998ae819e1505d92457ca542fef8e4df54de"},
 };
 
 class GoldenRunTest : public testing::TestWithParam<GoldenRun> {};
