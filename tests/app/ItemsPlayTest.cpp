@@ -117,4 +117,14 @@ TEST_F(ItemsPlayTest, TheParasiteExplodesTheCreaturesItsCarrierMeets) {
   EXPECT_EQ(run.With("result: won rescued=3/6 dead=3 ").size(), 1u) << run.out;
 }
 
+// The hole level needs nobody: every creature drops through the hole in the high walk, its
+// landing sends it down the exit walk, and all come home.
+TEST_F(ItemsPlayTest, EveryCreatureDropsThroughTheHoleAndWalksHome) {
+  PlayRun run = Play("Items_06");
+  ASSERT_EQ(run.code, blorins::kExitOk) << run.out;
+  EXPECT_EQ(run.With(": rescued ").size(), 6u) << run.out;
+  EXPECT_TRUE(run.With(": dead ").empty()) << run.out;
+  EXPECT_EQ(run.With("result: won rescued=6/6 dead=0 ").size(), 1u) << run.out;
+}
+
 }  // namespace

@@ -54,6 +54,7 @@ TEST_P(RailCameraLevel, TheExitAndEveryWalkingCreatureStayInThePicture) {
   EXPECT_GT(farthest, 4.0f) << "the creatures never walked on";
 }
 
-INSTANTIATE_TEST_SUITE_P(ItemLevels, RailCameraLevel, ::testing::Values("Items_01", "Items_02", "Items_03", "Items_04"));
+INSTANTIATE_TEST_SUITE_P(ItemLevels, RailCameraLevel, ::testing::Values("Items_01", "Items_02", "Items_03", "Items_04",
+                                                                    "Items_06"));
 
 }  // namespace

@@ -27,6 +27,9 @@ void TrapLightBridgeSpeed::Reflect(engine::Reflector& r) {
 
 void TrapLightBridgeSpeed::OnCollisionEnter(const engine::Collision& collision) {
   engine::Behaviour::OnCollisionEnter(collision);
+  // A retracted bridge still has its surface, squeezed to no length at the near edge: a creature
+  // walking past that edge touches it, but nothing is there to walk on.
+  if (transform()->lossyScale().z < kMinLength) return;
   if (PathFinder* pathFinder = PathFinderOf(collision)) {
     const bool along = engine::Dot(pathFinder->_currDir, transform()->forward()) >= 0.0f;
     pathFinder->_speedMultiplier = along ? speedMultiplier : slowdownMultiplier;

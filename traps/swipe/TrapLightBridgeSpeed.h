@@ -20,6 +20,9 @@ class TrapLightBridgeSpeed : public engine::Behaviour {
 
   float speedMultiplier = 2.0f;
   float slowdownMultiplier = 0.8f;
+
+  // Shorter than this along its forward axis, the surface is a retracted bridge.
+  static constexpr float kMinLength = 0.01f;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -127,5 +127,20 @@ TEST(LightBridgeSpeedTest, CreaturesWalkingAlongTheSurfaceSpeedUpAndAgainstItSlo
   EXPECT_FLOAT_EQ(followers[0]->_speedMultiplier, 1.0f);
 }
 
+// A retracted bridge keeps its surface, squeezed to no length: whoever touches it keeps its pace.
+TEST(LightBridgeSpeedTest, ARetractedSurfaceChangesNobodysPace) {
+  engine::Engine engine;
+  auto* deck = engine::SceneObject::Create("Deck");
+  deck->transform()->SetLocalScale({1, 1, 0});
+  auto* surface = engine::SceneObject::Create("Surface", deck->transform());
+  surface->AddComponent<engine::BoxCollider>()->SetSize({10, 0.2f, 10});
+  surface->AddComponent<TrapLightBridgeSpeed>();
+  Creature c = MakeCreature("Walker", {0, 0.9f, 0}, true, true);
+  c.body->SetUseGravity(true);
+  c.pathFinder->_currDir = {0, 0, 1};
+  engine.RunFrames(20);
+  EXPECT_FLOAT_EQ(c.pathFinder->_speedMultiplier, 1.0f);
+}
+
 }  // namespace
 }  // namespace trapkinds
