@@ -15,6 +15,7 @@
 #include "engine/core/Core.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/services/AudioManager.h"
 #include "framework/services/MainSystem.h"
 #include "framework/services/SaveGameAssetProvider.h"
@@ -84,6 +85,12 @@ class HubPropsTest : public HubTest {
 
 TEST_F(HubPropsTest, APropUnlockedAndFittedInTheHubIsSavedOnTheStoredCreature) {
   OpenProps();
+  // The tab row lays its buttons out side by side, centred, one step apart.
+  float x = -200.0f;
+  for (const char* tab : {"Body", "Head", "Face"}) {
+    EXPECT_EQ(Get<engine::RectTransform>(std::string("Hub/Props/Tabs/") + tab)->anchoredPosition(), glm::vec2(x, 0.0f)) << tab;
+    x += 200.0f;
+  }
   EXPECT_EQ(Count({"CustomBlorin", "Props", ""}), 1);
   // The hub dressed a creature of the save: a new game stores one for it.
   ASSERT_NE(HubBlorin(), nullptr);
