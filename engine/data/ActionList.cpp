@@ -2,8 +2,18 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/SceneReader.h"
 
 namespace engine {
+
+namespace {
+// Where the list sits: the file, object and component when a scene or template file is read (a
+// copy being made has no file to name), and the field.
+std::string ListLocation(const Reflector& r) {
+  const auto* file = dynamic_cast<const SceneReader*>(r.refs());
+  return (file ? file->Location() + ", " : std::string()) + "field '" + r.path() + "'";
+}
+}  // namespace
 
 void SceneCall::Reflect(Reflector& r) {
   r.Field("target", &SceneCall::target);
@@ -21,9 +31,9 @@ void FieldCodec<ActionList>::Read(const nlohmann::json& j, ActionList& v, Reflec
   const size_t faults = r.faults().size();
   FieldCodec<std::vector<SceneCall>>::Read(j, v.calls, r);
   if (r.faults().size() != faults) return;
+  const std::string where = ListLocation(r);
   for (SceneCall& call : v.calls) {
     call.run = nullptr;
-    const std::string where = r.path().empty() ? std::string("an action list") : r.path();
     if (!call.target) {
       Debug::LogWarning(where + ": the call of \"" + call.method + "\" has no target; it is skipped");
       continue;

@@ -112,10 +112,10 @@ TEST_P(ActionListFaults, AreLoggedOnceWhenReadAndSkipped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, ActionListFaults,
-    testing::Values(FaultyCall{"UnknownMethod", Call("@hall", "Dim"), "Lamp on 'Hall' has no method \"Dim\""},
+    testing::Values(FaultyCall{"UnknownMethod", Call("@hall", "Dim"), "field 'onUse': Lamp on 'Hall' has no method \"Dim\""},
                     FaultyCall{"UnregisteredMethod", Call("@hall", "Break"), "Lamp on 'Hall' has no method \"Break\""},
                     FaultyCall{"MethodOfADerivedType", Call("@hall", "Blink"), "Lamp on 'Hall' has no method \"Blink\""},
-                    FaultyCall{"NoTarget", Call(nullptr, "On"), "onUse: the call of \"On\" has no target"}),
+                    FaultyCall{"NoTarget", Call(nullptr, "On"), "lamps.json: object 'Switch', component 'Switch', field 'onUse': the call of \"On\" has no target"}),
     [](const testing::TestParamInfo<FaultyCall>& info) { return std::string(info.param.name); });
 
 TEST_F(ActionListTest, ACallWhoseTargetWasDestroyedIsSkipped) {
