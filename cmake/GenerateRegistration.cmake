@@ -1,7 +1,7 @@
-# Writes the registration function of one target: it registers every type, state behaviour and
-# asset loader that the target's sources declare with the ENGINE_REGISTER macros, after the
-# registration of the libraries it depends on. Run at build time, so a new declaration in a source
-# is picked up by the next build.
+# Writes the registration function of one target: it registers every type, callable method, state
+# behaviour and asset loader that the target's sources declare with the ENGINE_REGISTER macros,
+# after the registration of the libraries it depends on. Run at build time, so a new declaration in
+# a source is picked up by the next build.
 #   -DSOURCES_FILE=<file with one "tu-id path" line per source>
 #   -DDEPS=<registration functions of the dependencies, comma-separated>
 #   -DFUNCTION=<name of the function to write>  -DOUT=<generated .cpp>
@@ -17,12 +17,14 @@ foreach(entry ${entries})
   string(REGEX MATCH "^([^ ]+) (.+)$" _ "${entry}")
   set(tu "${CMAKE_MATCH_1}")
   set(path "${CMAKE_MATCH_2}")
-  file(STRINGS "${path}" lines REGEX "^[ \t]*ENGINE_REGISTER(_STATE_BEHAVIOUR|_LOADER)?\\(")
+  file(STRINGS "${path}" lines REGEX "^[ \t]*ENGINE_REGISTER(_STATE_BEHAVIOUR|_LOADER|_METHOD)?\\(")
   foreach(line ${lines})
     if(line MATCHES "^[ \t]*ENGINE_REGISTER\\([ \t]*([A-Za-z_][A-Za-z_0-9]*)[ \t]*\\)")
       set(fn "blorins_register_${tu}_type_${CMAKE_MATCH_1}")
     elseif(line MATCHES "^[ \t]*ENGINE_REGISTER_STATE_BEHAVIOUR\\([ \t]*([A-Za-z_][A-Za-z_0-9]*)[ \t]*\\)")
       set(fn "blorins_register_${tu}_state_${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^[ \t]*ENGINE_REGISTER_METHOD\\([ \t]*([A-Za-z_][A-Za-z_0-9]*)[ \t]*,[ \t]*([A-Za-z_][A-Za-z_0-9]*)[ \t]*\\)")
+      set(fn "blorins_register_${tu}_method_${CMAKE_MATCH_1}_${CMAKE_MATCH_2}")
     elseif(line MATCHES "^[ \t]*ENGINE_REGISTER_LOADER\\([ \t]*([A-Za-z_][A-Za-z_0-9]*)[ \t]*,")
       set(fn "blorins_register_${tu}_loader_${CMAKE_MATCH_1}")
     else()

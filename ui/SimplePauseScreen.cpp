@@ -1,5 +1,6 @@
 #include "ui/SimplePauseScreen.h"
 
+#include "engine/core/MethodRegistry.h"
 #include "engine/data/Reflector.h"
 #include "framework/core/NonPersistentSingleton.h"
 #include "framework/core/TimeScaler.h"
@@ -7,6 +8,8 @@
 namespace Tolvan::Blorins::BlorinsWorld {
 
 ENGINE_REGISTER(SimplePauseScreen)
+ENGINE_REGISTER_METHOD(SimplePauseScreen, Pause)
+ENGINE_REGISTER_METHOD(SimplePauseScreen, Resume)
 
 void SimplePauseScreen::Reflect(engine::Reflector& r) {
   r.Field("isPlayingVideo", &SimplePauseScreen::isPlayingVideo);

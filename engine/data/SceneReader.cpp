@@ -42,6 +42,13 @@ glm::quat FromEuler(const glm::vec3& degrees) {
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
+std::string Located(const std::string& file, const std::string& object, const std::string& component) {
+  std::string text = file;
+  if (!object.empty()) text += ": object " + Quoted(object);
+  if (!component.empty()) text += ", component " + Quoted(component);
+  return text;
+}
+
 // The parts of a reference: "@id#Type" or "asset:path@id#Type", the last two parts optional for
 // assets and "#Type" optional for ids.
 struct ReferenceText {
@@ -78,11 +85,13 @@ SceneReader::SceneReader(std::string file) : file_(std::move(file)), staging_("L
 
 void SceneReader::Fail(const Where& where, const std::string& message) {
   if (failed()) return;
-  error_ = file_;
-  if (!where.object.empty()) error_ += ": object " + Quoted(where.object);
-  if (!where.component.empty()) error_ += ", component " + Quoted(where.component);
+  error_ = Located(file_, where.object, where.component);
   if (!where.field.empty()) error_ += ", field " + Quoted(where.field);
   error_ += ": " + message;
+}
+
+std::string SceneReader::Location() const {
+  return reading_ ? Located(file_, reading_->object, reading_->component) : file_;
 }
 
 bool SceneReader::CheckHeader(const json& data, std::initializer_list<const char*> keys) {
@@ -351,7 +360,9 @@ bool SceneReader::ReadFields() {
     if (!component) continue;
     faults_.clear();
     StrictReader reader(this);
+    reading_ = &p.where;
     reader.ReadComponent(*p.fields, component);
+    reading_ = nullptr;
     if (!reader.unknownKeys().empty()) {
       Fail({p.where.object, p.where.component, reader.unknownKeys().front()},
            "no such field on " + component->GetType().shortName);

@@ -39,6 +39,9 @@ class SceneReader : public ReferenceContext {
   // A whole template named by "asset:path" also fills a field that holds the template itself.
   Object* StandIn(Object* resolved) override;
   std::string Name(const Object*) override { return {}; }
+  // Where the fields being read sit, for messages that do not stop the reading: "file: object
+  // 'Door', component 'Mover'" (the file alone outside the field pass).
+  std::string Location() const;
 
  private:
   struct Where {
@@ -65,6 +68,7 @@ class SceneReader : public ReferenceContext {
   std::vector<Pending> pending_;
   std::map<std::string, Ref<Object>, std::less<>> ids_;
   std::vector<FieldError> faults_;  // reference faults of the component being read
+  const Where* reading_ = nullptr;  // the component whose fields are being read
   std::string error_;
 };
 

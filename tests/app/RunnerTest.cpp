@@ -79,3 +79,18 @@ TEST(Runner, BootSceneStartsTheServicesAndKeepsThemAcrossLoads) {
   EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
             std::filesystem::perms::none);
 }
+
+// The app's start road: the start scene checks the expansion files (there are none to fetch off the
+// phone) and loads the loader scene, which lets go of unused assets and loads the boot scene, whose
+// disclaimer leads on to the menu.
+TEST(Runner, TheStartSceneLeadsThroughTheLoaderToTheBootAndOnToTheMenu) {
+  std::ostringstream out, err;
+  const testsupport::TempFolder folder("blorins-runner-start");
+  EXPECT_EQ(RunnerMain({"run", "Start", "--frames", "300", "--data-dir", folder.Path().string()}, out, err), kExitOk)
+      << err.str();
+  const std::string text = out.str();
+  EXPECT_NE(text.find("[DownloadOBB] Checking OBB..."), std::string::npos) << text;
+  EXPECT_NE(text.find("11 kept across scene loads"), std::string::npos) << "the boot's services started\n" << text;
+  EXPECT_NE(text.find("in scene 'Menu'"), std::string::npos) << text;
+  EXPECT_EQ(err.str(), "");
+}

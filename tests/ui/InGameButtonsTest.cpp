@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/Timer.h"
 #include "framework/services/AudioManager.h"
 #include "framework/services/MainSystem.h"
@@ -128,6 +129,11 @@ TEST_F(InGameButtons, FastForwardDoublesTheSpeedAndThePitchUntilItIsPressedAgain
   Load(0);
   Tolvan::UI::UI_Button* toggle = Button(kFastForward);
   ASSERT_NE(toggle, nullptr);
+  // The toggle's label stands raised while released and sinks in while pressed.
+  auto labelHeight = [] {
+    return Object(std::string(kFastForward) + "/Label")->GetComponent<engine::RectTransform>()->anchoredPosition().y;
+  };
+  EXPECT_EQ(labelHeight(), 4.0f);
   Press(kFastForward);
   EXPECT_EQ(toggle->GetButtonState(), Tolvan::UI::UI_Button::ButtonState::Pressed);
   EXPECT_EQ(engine::Time::timeScale(), 2.0f);
@@ -135,12 +141,15 @@ TEST_F(InGameButtons, FastForwardDoublesTheSpeedAndThePitchUntilItIsPressedAgain
   const float before = LevelTime();
   engine_.RunFrames(30);
   EXPECT_NEAR(before - LevelTime(), 2.0f, 0.1f) << "two seconds of play in 30 frames";
+  EXPECT_NEAR(labelHeight(), 0.0f, 0.01f);
 
   Press(kFastForward);
   EXPECT_EQ(toggle->GetButtonState(), Tolvan::UI::UI_Button::ButtonState::Released);
   engine_.RunFrames(2);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_EQ(Pitch(), 1.0f);
+  engine_.RunFrames(30);
+  EXPECT_NEAR(labelHeight(), 4.0f, 0.01f);
 }
 
 // The pause takes double speed off the clock and the toggle comes back released with the play

@@ -7,6 +7,7 @@ namespace Tolvan::UI {
 
 void UI_ButtonFunctions::ButtonAndFunction::Reflect(engine::Reflector& r) {
   r.Field("button", &ButtonAndFunction::button);
+  r.Field("onClick", &ButtonAndFunction::onClick);
 }
 
 void UI_ButtonFunctions::Reflect(engine::Reflector& r) {
@@ -18,7 +19,7 @@ void UI_ButtonFunctions::Awake() {
   for (size_t i = 0; i < buttonsAndFunctions.size(); ++i) {
     if (!buttonsAndFunctions[i].button) continue;
     buttonsAndFunctions[i].button->onClick.Add(static_cast<const engine::Object*>(this), [this, i] {
-      if (i < buttonsAndFunctions.size()) buttonsAndFunctions[i].onClick.Raise();
+      if (i < buttonsAndFunctions.size()) buttonsAndFunctions[i].onClick.Invoke();
     });
   }
 }

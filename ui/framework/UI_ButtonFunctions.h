@@ -2,13 +2,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/data/ActionList.h"
 #include "engine/ui/Selectable.h"
-
-namespace engine {
-class Reflector;
-}  // namespace engine
 
 namespace Tolvan::UI {
 
@@ -19,8 +15,7 @@ class UI_ButtonFunctions : public engine::Behaviour {
  public:
   struct ButtonAndFunction {
     engine::Ref<engine::Button> button;
-    // Filled by the components that own the actions; scene files name only the button.
-    engine::Event<> onClick;
+    engine::ActionList onClick;
     static void Reflect(engine::Reflector& r);
   };
 

@@ -291,6 +291,24 @@ TEST_F(TrapWidgetsTest, ATapButtonSendsOnePressedRecordPerTouch) {
   EXPECT_EQ(traps_[0]->events, (std::vector<std::string>{"tap 1", "tap 1"}));
 }
 
+// The tap button's own effect: its animator is in its scaled state while a finger holds it.
+TEST_F(TrapWidgetsTest, ATapButtonIsScaledWhileAFingerHoldsIt) {
+  Build({WidgetType::Tap});
+  auto* handler = Widget<SP_UI_InGame_ControlTap>(0)->buttonHandler.get();
+  auto* animator = handler->GetComponent<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  const glm::vec2 at = Centre(handler->GetComponent<engine::RectTransform>());
+  script_->At(engine::Time::frameCount() + 1, [at](engine::InputState& s) { s.TouchDown(0, at); });
+  engine_.RunFrames(3);
+  EXPECT_TRUE(animator->GetBool("Scaled"));
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Scaled"));
+  script_->At(engine::Time::frameCount() + 1, [at](engine::InputState& s) { s.TouchUp(0, at); });
+  engine_.RunFrames(3);
+  EXPECT_FALSE(animator->GetBool("Scaled"));
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Normal"));
+  EXPECT_EQ(traps_[0]->events, (std::vector<std::string>{"tap 1"}));
+}
+
 TEST_F(TrapWidgetsTest, TheSpringSliderSendsReleasedRecordsUntilPulledDown) {
   Build({WidgetType::Slide});
   engine_.RunFrames(3);

@@ -15,6 +15,7 @@
 #include "engine/core/Core.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/services/AudioManager.h"
 #include "framework/services/MainSystem.h"
 #include "framework/services/SaveGameAssetProvider.h"
@@ -84,6 +85,12 @@ class HubPropsTest : public HubTest {
 
 TEST_F(HubPropsTest, APropUnlockedAndFittedInTheHubIsSavedOnTheStoredCreature) {
   OpenProps();
+  // The tab row lays its buttons out side by side, centred, one step apart.
+  float x = -200.0f;
+  for (const char* tab : {"Body", "Head", "Face"}) {
+    EXPECT_EQ(Get<engine::RectTransform>(std::string("Hub/Props/Tabs/") + tab)->anchoredPosition(), glm::vec2(x, 0.0f)) << tab;
+    x += 200.0f;
+  }
   EXPECT_EQ(Count({"CustomBlorin", "Props", ""}), 1);
   // The hub dressed a creature of the save: a new game stores one for it.
   ASSERT_NE(HubBlorin(), nullptr);
@@ -144,14 +151,15 @@ TEST_F(HubPropsTest, TheUnlockBudgetAndTheSecondTapsTimeLimit) {
   EXPECT_EQ(screen->unlocksRemaining, 0);
   EXPECT_EQ(WornProp(PropType::Head)->name(), "hat");
 
-  // With the budget spent a locked prop shows the bubble for 5 s and stays locked.
-  Press("Hub/Props/Tabs/Face", 10);
-  SP_UI_Button_Props* glasses = PropButton("glasses");
+  // With the budget spent a locked prop shows the bubble for 5 s and stays locked. The scarf fits
+  // every face, so this does not hang on the face the hub's creature was given at random.
+  Press("Hub/Props/Tabs/Body", 10);
+  SP_UI_Button_Props* scarf = PropButton("scarf");
   auto* messages = Get<Tolvan::UI::UI_Messages>("Hub/Props/Messages");
-  Press(std::string(kList) + "glasses", 4);
+  Press(std::string(kList) + "scarf", 4);
   EXPECT_TRUE(messages->IsMessageActive());
-  EXPECT_FALSE(glasses->IsAskingToUnlock());
-  EXPECT_FALSE(Tolvan::Blorins::BlorinsWorld::GameProgressionSinglePlayer::Get()->IsPropUnlockedOnSaveGame(glasses->GetPropDef()));
+  EXPECT_FALSE(scarf->IsAskingToUnlock());
+  EXPECT_FALSE(Tolvan::Blorins::BlorinsWorld::GameProgressionSinglePlayer::Get()->IsPropUnlockedOnSaveGame(scarf->GetPropDef()));
   engine_.RunFrames(160);
   EXPECT_FALSE(messages->IsMessageActive());
 

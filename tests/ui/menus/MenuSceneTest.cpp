@@ -77,6 +77,15 @@ TEST_F(MenuSceneTest, AFirstStartPassesTheIntroAndTheWelcomeToTheWorldSelect) {
   EXPECT_EQ(ActiveScreenName(), "Worlds");
   EXPECT_FALSE(Object("Intro")->activeSelf());
 
+  // The world select's background starts at a random place of its stripes and scrolls on.
+  const auto* background = Get<engine::RawImage>("WorldSelect/Worlds/Background");
+  const engine::Rect start = background->uvRect;
+  EXPECT_EQ(start.size(), glm::vec2(1.0f));
+  engine_.RunFrames(30);
+  const glm::vec2 moved = background->uvRect.position() - start.position();
+  EXPECT_NEAR(moved.x, 0.05f, 1e-3f) << "a second at its pan speed";
+  EXPECT_NEAR(moved.y, 0.02f, 1e-3f);
+
   // A new game: the starting worlds open, the world with a seed price locked and showing it.
   const std::string cards = "WorldSelect/Worlds/Carousel/Content/";
   EXPECT_EQ(Get<engine::Text>("WorldSelect/Worlds/SeedCounter")->text(), "0");

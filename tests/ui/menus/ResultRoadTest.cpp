@@ -196,6 +196,9 @@ TEST_F(ResultRoadTest, TheLoseScreensRetryPlaysTheLevelAgainAndItsMenuButtonLead
   EXPECT_EQ(lose->levelTxt->GetComponent<engine::LocalizationParams>()->GetParameterValue("num_level"), "2");
   EXPECT_TRUE(SetShown("YouLoseButtons"));
   EXPECT_FALSE(SetShown("YouWinButtons"));
+  // The lose buttons' caption names the level to try again.
+  EXPECT_EQ(ButtonSet("YouLoseButtons")->transform()->Find("Level")->GetComponent<engine::Text>()->text(),
+            "TRY LEVEL 2 AGAIN");
   engine_.RunFrames(15);
   EXPECT_FLOAT_EQ(ButtonSet("YouLoseButtons")->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
   EXPECT_FLOAT_EQ(ButtonSet("YouWinButtons")->GetComponent<engine::CanvasGroup>()->alpha, 0.0f);
