@@ -47,9 +47,15 @@ TEST_P(SpringLevelsPlayTest, LostWithoutThePlayerAndWonWithTheScript) {
   EXPECT_EQ(Result(ContentScript()).rfind("result: won rescued=4/4 dead=0", 0), 0u);
 }
 
-// The same drags pushed up the slide instead of down leave the spring below its least
-// compression: letting go throws nobody.
-TEST_P(SpringLevelsPlayTest, TheSlidePushedUpInsteadOfPulledDownThrowsNobody) {
+INSTANTIATE_TEST_SUITE_P(DemoLevels, SpringLevelsPlayTest, testing::Values("Move_09", "Move_10"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The spring launcher has a least compression (the bumper fires at any pull, at its lowest
+// speed): the same drags pushed up the slide instead of down leave the launcher's spring below
+// it, and letting go throws nobody.
+class LauncherLevelPlayTest : public SpringLevelsPlayTest {};
+
+TEST_P(LauncherLevelPlayTest, TheSlidePushedUpInsteadOfPulledDownThrowsNobody) {
   std::ifstream in(ContentScript());
   std::stringstream script;
   script << in.rdbuf();
@@ -58,7 +64,7 @@ TEST_P(SpringLevelsPlayTest, TheSlidePushedUpInsteadOfPulledDownThrowsNobody) {
   EXPECT_EQ(Result(pushedUp.string()).rfind("result: lost rescued=0/4", 0), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoLevels, SpringLevelsPlayTest, testing::Values("Move_09"),
+INSTANTIATE_TEST_SUITE_P(DemoLevels, LauncherLevelPlayTest, testing::Values("Move_09"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "tests/support/ContentLevel.h"
+#include "creatures/CharacterStates.h"
+#include "creatures/FlyingNoGravity.h"
 #include "creatures/RescueJump.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "traps/controls/LevelControls.h"
 #include "traps/jump/LandingBlock.h"
+#include "traps/jump/LandingBlockHorizontal.h"
+#include "traps/spring/TrapBumper.h"
 #include "traps/spring/SpringWayPoint.h"
 #include "traps/spring/TrapLauncherSpring.h"
 
@@ -27,11 +31,11 @@ class SpringLauncherLevel : public ContentLevelTest {
   }
   ~SpringLauncherLevel() override { PlayingSubstate::onBlorinSpawnedEvent.RemoveKey(this); }
 
-  void Load() {
+  void Load(const std::string& level = "Move_09") {
     engine::Random::SetState({123456789u, 362436069u, 521288629u, 88675123u});
     Boot();
     testsupport::SeeTrapTutorials();
-    ASSERT_TRUE(engine::SceneManager::LoadScene("Move_09"));
+    ASSERT_TRUE(engine::SceneManager::LoadScene(level));
   }
 
   // A whole pull of the launcher's slide to the bottom and the release, as its control passes
@@ -72,6 +76,23 @@ class SpringLauncherLevel : public ContentLevelTest {
   BlorinInGame* FirstOnPlate() {
     EXPECT_TRUE(RunSecondsUntil([&] { return !spawned.empty() && OnPlate(spawned.front()); }, 20.0f));
     return spawned.empty() ? nullptr : spawned.front();
+  }
+
+  // Pulls and lets go once for each creature as it first comes where the spring throws it, until
+  // all four are home; how many pulls that took.
+  size_t PullOnceForEachUntilAllRescued(bool (*ready)(BlorinInGame*), float seconds) {
+    std::vector<BlorinInGame*> thrown;
+    EXPECT_TRUE(RunSecondsUntil(
+        [&] {
+          for (BlorinInGame* b : spawned)
+            if (ready(b) && std::find(thrown.begin(), thrown.end(), b) == thrown.end()) {
+              thrown.push_back(b);
+              PullAndRelease();
+            }
+          return Counts()[int(BlorinInGameState::Rescued)] == 4;
+        },
+        seconds));
+    return thrown.size();
   }
 
   std::vector<BlorinInGame*> spawned;
@@ -138,19 +159,72 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithout, LandingBlockOnLevel, ::testing::Bool())
 
 TEST_F(SpringLauncherLevel, APullForEachCreatureOnThePlateWinsTheLevel) {
   Load();
-  std::vector<BlorinInGame*> thrown;
-  EXPECT_TRUE(RunSecondsUntil(
-      [&] {
-        for (BlorinInGame* b : spawned)
-          if (OnPlate(b) && std::find(thrown.begin(), thrown.end(), b) == thrown.end()) {
-            thrown.push_back(b);
-            PullAndRelease();
-          }
-        return Counts()[int(BlorinInGameState::Rescued)] == 4;
-      },
-      45.0f));
-  EXPECT_EQ(thrown.size(), 4u);
+  EXPECT_EQ(PullOnceForEachUntilAllRescued(OnPlate, 45.0f), 4u);
   EXPECT_TRUE(RunSecondsUntil([] { return CurrentSubstate() == "WinGameSubstate"; }, 3.0f)) << CurrentSubstate();
+}
+
+// Move_10: the path ends at a gap before a high floor with the exit; a bumper stands at the gap's
+// edge, aimed up over it. Over the far edge a landing block lines the flight up with the high
+// floor, and a kerb behind the exit, too low for the obstacle sensor, ends the flight.
+class BumperLevel : public SpringLauncherLevel {
+ protected:
+  void Load() { SpringLauncherLevel::Load("Move_10"); }
+  // In the bumper's mouth, a step before the gap.
+  static bool InMouth(BlorinInGame* b) {
+    const engine::Vector3 p = At(b);
+    return b->IsTouchingGround() && p.x > 5.0f && p.x < 5.6f;
+  }
+  BlorinInGame* FirstInMouth() {
+    EXPECT_TRUE(RunSecondsUntil([&] { return !spawned.empty() && InMouth(spawned.front()); }, 20.0f));
+    return spawned.empty() ? nullptr : spawned.front();
+  }
+  static bool Flying(BlorinInGame* b) { return b->states()->IsInState<FlyingNoGravity>(); }
+};
+
+TEST_F(BumperLevel, TheBumperThrowsTheCreatureInItsMouthOverTheGapAlongTheHighFloorToTheExit) {
+  Load();
+  BlorinInGame* first = FirstInMouth();
+  ASSERT_TRUE(first);
+  PullAndRelease();
+  ASSERT_TRUE(Flying(first));
+  // Up over the gap at the full pull's speed, along the bumper's aim.
+  const engine::Vector3 launch = first->rigidBody()->velocity();
+  EXPECT_NEAR(engine::Magnitude(launch), 8.0f, 0.01f);
+  EXPECT_GT(launch.y, 3.5f);
+  // Over the high floor (its top at 0.8) the flight runs level, low enough for the kerb.
+  ASSERT_TRUE(RunSecondsUntil([&] { return At(first).x > 9.0f; }, 2.0f));
+  EXPECT_TRUE(Flying(first));
+  EXPECT_GT(At(first).y, 0.85f);
+  EXPECT_LT(At(first).y, 1.1f);
+  EXPECT_LT(std::abs(first->rigidBody()->velocity().y), 0.2f);
+  // The kerb ends it beside the exit, and the creature goes home.
+  EXPECT_TRUE(RunSecondsUntil([&] { return !Flying(first); }, 2.0f));
+  EXPECT_LT(At(first).x, 12.6f);
+  EXPECT_TRUE(RunSecondsUntil([&] { return Counts()[int(BlorinInGameState::Rescued)] == 1; }, 4.0f));
+}
+
+TEST_F(BumperLevel, WithoutTheLandingBlockTheFlightClimbsOnOutOfTheLevel) {
+  Load();
+  auto* line = FindInActiveScene<LandingBlockHorizontal>();
+  ASSERT_TRUE(line);
+  line->sceneObject()->SetActive(false);
+  BlorinInGame* first = FirstInMouth();
+  ASSERT_TRUE(first);
+  PullAndRelease();
+  ASSERT_TRUE(RunSecondsUntil([&] { return At(first).x > 12.0f; }, 2.0f));
+  EXPECT_GT(At(first).y, 3.0f) << "levelled off without the block";
+  EXPECT_TRUE(RunSecondsUntil([&] { return Counts()[int(BlorinInGameState::Dead)] == 1; }, 12.0f));
+}
+
+TEST_F(BumperLevel, NobodyAtTheSpringLetsEveryCreatureWalkIntoTheGap) {
+  Load();
+  EXPECT_TRUE(RunSecondsUntil([&] { return Counts()[int(BlorinInGameState::Dead)] == 3; }, 25.0f));
+  EXPECT_EQ(Counts()[int(BlorinInGameState::Rescued)], 0);
+}
+
+TEST_F(BumperLevel, APullForEachCreatureInTheMouthWinsTheLevel) {
+  Load();
+  EXPECT_EQ(PullOnceForEachUntilAllRescued(InMouth, 30.0f), 4u);
 }
 
 }  // namespace
