@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ContentLevel.h"
-#include "engine/core/Random.h"
+#include "tests/level/DemoLevel.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/Rigidbody.h"
 #include "traps/controls/LevelControls.h"
@@ -17,24 +16,14 @@ namespace leveltest {
 namespace {
 
 // Move_11: a chasm that the piston row spans once a turn of the dial has laid it down flat; it
-// starts standing on its far-side edge beside the path. A creature that steps onto the row hops back onto
-// the row's axis line.
-class PistonLevel : public ContentLevelTest {
+// starts standing on its far-side edge beside the path. A creature that steps onto the row hops
+// back onto the row's axis line.
+class PistonLevel : public DemoLevelTest {
  protected:
-  PistonLevel() {
-    PlayingSubstate::onBlorinSpawnedEvent.Add(this, [this](BlorinInGame* b) { spawned.push_back(b); });
-  }
-  ~PistonLevel() override { PlayingSubstate::onBlorinSpawnedEvent.RemoveKey(this); }
-
   void Load() {
-    engine::Random::SetState({123456789u, 362436069u, 521288629u, 88675123u});
-    Boot();
-    testsupport::SeeTrapTutorials();
-    ASSERT_TRUE(engine::SceneManager::LoadScene("Move_11"));
+    LoadLevel("Move_11");
     piston = FindInActiveScene<TrapPiston>();
     ASSERT_TRUE(piston);
-    // The controls answer once the level plays.
-    ASSERT_TRUE(RunSecondsUntil([] { return CurrentSubstate() == "PlayingSubstate"; }, 15.0f));
   }
   // One turn of the rotary dial, as its control passes it on.
   static void Turn(int32_t direction) {
@@ -43,7 +32,6 @@ class PistonLevel : public ContentLevelTest {
     record.direction = direction;
     FindInActiveScene<LevelControls>()->OnAccelerometerTurned(record);
   }
-  static engine::Vector3 At(const BlorinInGame* b) { return b->transform()->position(); }
   // How far the row stands up from lying flat across the chasm, in degrees.
   float Raised() const { return engine::EulerAngles(piston->body->rotation()).x; }
   // Turns the row down one step and waits until it has settled.
@@ -53,7 +41,6 @@ class PistonLevel : public ContentLevelTest {
   }
 
   TrapPiston* piston = nullptr;
-  std::vector<BlorinInGame*> spawned;
 };
 
 TEST_F(PistonLevel, OneTurnOfTheDialLaysTheRowFlatWhereItStops) {

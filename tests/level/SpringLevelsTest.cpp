@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ContentLevel.h"
+#include "tests/level/DemoLevel.h"
 #include "creatures/CharacterStates.h"
 #include "creatures/FlyingNoGravity.h"
 #include "creatures/RescueJump.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "traps/controls/LevelControls.h"
 #include "traps/jump/LandingBlock.h"
@@ -24,19 +23,9 @@ namespace {
 // last gap from the ledge down to the exit's floor. Over the pit a rescue jump throws back a
 // creature that bounces off the ledge's wall; at the ledge's far edge a landing block carries a
 // creature that walks off it over the gap.
-class SpringLauncherLevel : public ContentLevelTest {
+class SpringLauncherLevel : public DemoLevelTest {
  protected:
-  SpringLauncherLevel() {
-    PlayingSubstate::onBlorinSpawnedEvent.Add(this, [this](BlorinInGame* b) { spawned.push_back(b); });
-  }
-  ~SpringLauncherLevel() override { PlayingSubstate::onBlorinSpawnedEvent.RemoveKey(this); }
-
-  void Load(const std::string& level = "Move_09") {
-    engine::Random::SetState({123456789u, 362436069u, 521288629u, 88675123u});
-    Boot();
-    testsupport::SeeTrapTutorials();
-    ASSERT_TRUE(engine::SceneManager::LoadScene(level));
-  }
+  void Load(const std::string& level = "Move_09") { LoadLevel(level); }
 
   // A whole pull of the launcher's slide to the bottom and the release, as its control passes
   // them on.
@@ -54,7 +43,6 @@ class SpringLauncherLevel : public ContentLevelTest {
     controls->OnSpringManipulated(letGo);
   }
 
-  static engine::Vector3 At(const BlorinInGame* b) { return b->transform()->position(); }
   // Standing on the launcher's plate, past its near edge.
   static bool OnPlate(BlorinInGame* b) {
     const engine::Vector3 p = At(b);
@@ -94,8 +82,6 @@ class SpringLauncherLevel : public ContentLevelTest {
         seconds));
     return thrown.size();
   }
-
-  std::vector<BlorinInGame*> spawned;
 };
 
 TEST_F(SpringLauncherLevel, TheSpringThrowsTheCreatureOnItsPlateOntoTheLedgeAndItHandsTheSpringOn) {
