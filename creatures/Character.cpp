@@ -302,8 +302,15 @@ void Character::OnWayPointReached(WayPoint* wayPoint) {
 
 void Character::OnWayPointTargetSet(engine::SceneObject*, WayPoint*, WayPoint* targetWP) {
   if (engine::Rigidbody* body = rigidBody()) body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+  if (SpringWayPoint* held = _heldSpringWayPoint.get(); held && held != targetWP) {
+    if (held->character.get() == this) held->release();
+    _heldSpringWayPoint = nullptr;
+  }
   if (targetWP && targetWP->_type == WayPoint::Type::Spring)
-    if (auto* spring = dynamic_cast<SpringWayPoint*>(targetWP)) spring->take(this);
+    if (auto* spring = dynamic_cast<SpringWayPoint*>(targetWP)) {
+      spring->take(this);
+      _heldSpringWayPoint = spring;
+    }
 }
 
 void Character::OnCollisionEnter(const engine::Collision& collision) {

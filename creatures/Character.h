@@ -40,6 +40,7 @@ class GameState;
 class HatCollider;
 class ObstacleDetector;
 class PathFinder;
+class SpringWayPoint;
 class Trap;
 class TrapBehaviour;
 class WayPoint;
@@ -173,6 +174,9 @@ class Character : public engine::Behaviour {
   CompGetter<ObstacleDetector> _obstacleDetector;
   CompGetter<RotationInterpolator> _rotInterpolator;
   engine::Ref<engine::SceneObject> _mainCamera;
+  // The spring way point this creature took on its way there; a creature thrown, turned back or
+  // sent elsewhere before it arrives hands it back when it sets its next target.
+  engine::Ref<SpringWayPoint> _heldSpringWayPoint;
 };
 
 }  // namespace Tolvan::Blorins::BlorinsWorld

@@ -15,10 +15,11 @@ using namespace blorins;
 
 namespace {
 
-// The rotating-trap demo levels: each is lost when nobody plays it and won with its input script,
-// which drives the trap through its widget (the rotary dial, the shake) or, for the tilt rotator
-// that no widget drives, its development key.
-const char* const kLevels[] = {"Traps_09", "Traps_10", "Traps_11"};
+// The rotating-trap demo levels, and the piston row and gyro platform that the rotary dial also
+// turns: each is lost when nobody plays it and won with its input script, which drives the trap
+// through its widget (the rotary dial, the shake) or, for the tilt rotator that no widget drives,
+// its development key.
+const char* const kLevels[] = {"Traps_09", "Traps_10", "Traps_11", "Move_11", "Move_12"};
 
 class RotatingTrapLevelsTest : public testing::TestWithParam<const char*> {
  protected:

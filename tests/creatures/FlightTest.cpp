@@ -5,6 +5,7 @@
 #include "tests/creatures/AirScene.h"
 #include "creatures/Dying.h"
 #include "engine/physics/BoxCollider.h"
+#include "framework/core/HAnimationCurve.h"
 
 namespace airtest {
 namespace {
@@ -71,13 +72,25 @@ TEST_F(Flight, AContactNearAPathHopsOntoIt) {
   EXPECT_NEAR(c->transform()->position().x, -1.0f, 0.25f);
 }
 
-// Nothing in the way: the default curve brings the flight to rest about 2 m out; the flight is
-// then ended by its time limit and the creature drops back to the floor.
+// The creature template's flight keeps its launch speed, so that a bumper throws over a gap.
+TEST_F(Flight, TheTemplateFlightKeepsItsLaunchSpeedUntilItMeetsSomething) {
+  Slab("Ground", Vector3(0, 0, 0), Vector3(4, 0.4f, 8), PlatformType::Path);
+  Character* c = Idle(Vector3(0, 0.02f, 0));
+  Launch(c, Vector3(0, 0, 2));
+  RunSecondsUntil([] { return false; }, 1.5f);
+  ASSERT_TRUE(In(c, c->states()->flyingNoGravity.get()));
+  EXPECT_NEAR(c->rigidBody()->velocity().z, 2.0f, 1e-3f);
+  EXPECT_NEAR(c->transform()->position().z, 3.0f, 0.1f);
+}
+
+// Nothing in the way: the state's own slowing curve brings the flight to rest about 2 m out; the
+// flight is then ended by its time limit and the creature drops back to the floor.
 TEST_F(Flight, AFlightThatTouchesNothingComesToRestAndEndsAtItsTimeLimit) {
   Slab("Ground", Vector3(0, 0, 0), Vector3(4, 0.4f, 8), PlatformType::Path);
   Character* c = Idle(Vector3(0, 0.02f, 0));
   CharacterStates* m = c->states();
   FlyingNoGravity* flight = Launch(c, Vector3(0, 0, 2));
+  flight->speedCurve = Tolvan::HAnimationCurve::Linear02();
   engine.RunFrames(5);
   EXPECT_LT(c->rigidBody()->velocity().z, 2.0f) << "slows with the distance flown";
   RunSecondsUntil([] { return false; }, flight->maxFlightTime - 1.0f);

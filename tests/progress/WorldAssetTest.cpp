@@ -29,7 +29,8 @@ TEST_F(WorldAssets, ContentDefinesTheWorldsAndTheirServers) {
   EXPECT_EQ(move->type, BlorinFamilySubType::Move);
   EXPECT_EQ(move->seedsToUnlock, 0);
   EXPECT_EQ(move->levels, (std::vector<std::string>{"Move_01", "Move_02", "Move_03", "Move_04", "Move_05", "Move_06",
-                                                    "Move_07", "Move_08"}));
+                                                    "Move_07", "Move_08", "Move_09", "Move_10",
+                                                    "Move_11", "Move_12"}));
   ASSERT_EQ(move->colorPalette.size(), 2u);
   EXPECT_FLOAT_EQ(move->colorPalette[1].z, 0.9f);
   for (const auto& blorin : move->blorins) EXPECT_FALSE(blorin);

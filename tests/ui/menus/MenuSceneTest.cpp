@@ -91,7 +91,7 @@ TEST_F(MenuSceneTest, AFirstStartPassesTheIntroAndTheWelcomeToTheWorldSelect) {
   EXPECT_EQ(Get<engine::Text>("WorldSelect/Worlds/SeedCounter")->text(), "0");
   EXPECT_TRUE(Object(cards + "Move/Fade/Open")->activeSelf());
   EXPECT_FALSE(Object(cards + "Move/Fade/Locked")->activeSelf());
-  EXPECT_EQ(Get<engine::Text>(cards + "Move/Fade/Open/Stats")->text(), "0 / 8");
+  EXPECT_EQ(Get<engine::Text>(cards + "Move/Fade/Open/Stats")->text(), "0 / 12");
   EXPECT_FALSE(Object(cards + "Light/Fade/Open")->activeSelf());
   EXPECT_TRUE(Object(cards + "Light/Fade/Locked")->activeSelf());
   EXPECT_EQ(Get<engine::Text>(cards + "Light/Fade/Locked/Price")->text(), "10");
@@ -181,8 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MenuSceneTest, LeavingAWorldsLastLevelTurnsTheCarouselToTheNextWorld) {
   BootServices();
   const ::World& move = *World(0)->worldBase;
-  Progression()->UpdateLevelStatus(move, 7, 100, 3, 0);
-  ReturnFrom(0, 7);
+  const int last = int(move.levels.size()) - 1;
+  Progression()->UpdateLevelStatus(move, last, 100, 3, 0);
+  ReturnFrom(0, last);
   EXPECT_FALSE(Object("Intro")->activeSelf());
   EXPECT_EQ(ActiveScreenName(), "Worlds");
   auto* carousel = Get<SP_UI_ScrollWorldSelect>("WorldSelect/Worlds/Carousel");
