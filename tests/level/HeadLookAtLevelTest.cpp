@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/support/ContentLevel.h"
+#include "engine/math/VectorMath.h"
+#include "framework/core/LookAtTarget.h"
+#include "genome/BlorinFX.h"
+#include "genome/CharacterLookAtController.h"
+#include "framework/services/MergedBone.h"
+
+namespace leveltest {
+namespace {
+
+using Tolvan::Blorins::BlorinsWorld::CharacterLookAtController;
+
+class HeadLookAtLevel : public ContentLevelTest {
+ protected:
+  static std::vector<CharacterLookAtController*> Heads() {
+    std::vector<CharacterLookAtController*> heads;
+    for (BlorinInGame* b : engine::SceneManager::GetActiveScene()->FindComponents<BlorinInGame>(false))
+      if (auto* c = b->sceneObject()->GetComponentInChildren<CharacterLookAtController>()) heads.push_back(c);
+    return heads;
+  }
+  // Degrees between where the creature's body faces and where its noticed target is.
+  static float TargetAngle(const CharacterLookAtController* c) {
+    const engine::Vector3 head = c->GetLastBone()->transform()->position();
+    return engine::Angle(c->transform()->forward(), c->GetTarget()->position() - head);
+  }
+};
+
+// The creatures of a plain level notice each other: a creature turns its head, away from where
+// its body faces, towards another creature walking near it, never towards itself.
+TEST_F(HeadLookAtLevel, ACreatureTurnsItsHeadTowardsAnotherOneNearIt) {
+  Boot();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Move_01"));
+  CharacterLookAtController* looking = nullptr;
+  ASSERT_TRUE(RunSecondsUntil(
+      [&] {
+        for (CharacterLookAtController* c : Heads())
+          if (c->GetTarget() && c->weightMultiplier() > 0.5f && TargetAngle(c) > 15.0f) looking = c;
+        return looking != nullptr;
+      },
+      40.0f))
+      << "no creature looked aside at another one";
+
+  auto* own = looking->sceneObject()->GetComponentInChildren<Tolvan::LookAtTarget>(true);
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(looking->GetTarget(), own->transform());
+  auto* noticed = looking->GetTarget()->sceneObject()->GetComponentInParent<BlorinInGame>(false);
+  ASSERT_NE(noticed, nullptr) << "it looks at a creature";
+
+  const Tolvan::MergedBone* head = looking->GetLastBone();
+  const engine::Vector3 toTarget = looking->GetTarget()->position() - head->transform()->position();
+  EXPECT_LT(engine::Angle(head->lookAtVector(), toTarget), TargetAngle(looking))
+      << "the head points nearer the target than the body does";
+}
+
+}  // namespace
+}  // namespace leveltest
