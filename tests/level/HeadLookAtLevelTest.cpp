@@ -5,7 +5,6 @@
 #include "tests/support/ContentLevel.h"
 #include "engine/math/VectorMath.h"
 #include "framework/core/LookAtTarget.h"
-#include "genome/BlorinFX.h"
 #include "genome/CharacterLookAtController.h"
 #include "framework/services/MergedBone.h"
 
@@ -46,9 +45,9 @@ TEST_F(HeadLookAtLevel, ACreatureTurnsItsHeadTowardsAnotherOneNearIt) {
 
   auto* own = looking->sceneObject()->GetComponentInChildren<Tolvan::LookAtTarget>(true);
   ASSERT_NE(own, nullptr);
-  EXPECT_NE(looking->GetTarget(), own->transform());
-  auto* noticed = looking->GetTarget()->sceneObject()->GetComponentInParent<BlorinInGame>(false);
-  ASSERT_NE(noticed, nullptr) << "it looks at a creature";
+  auto* noticed = looking->GetTarget()->sceneObject()->GetComponent<Tolvan::LookAtTarget>();
+  ASSERT_NE(noticed, nullptr) << "it looks at another creature's look-at point";
+  EXPECT_NE(noticed, own);
 
   const Tolvan::MergedBone* head = looking->GetLastBone();
   const engine::Vector3 toTarget = looking->GetTarget()->position() - head->transform()->position();
