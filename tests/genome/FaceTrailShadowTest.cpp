@@ -35,6 +35,23 @@ TEST(FaceAtlas, AFrameShowsItsCellOnceAndFramesOutsideTheAtlasAreIgnored) {
   }
 }
 
+// The grid shading swaps the face's material for copies and back: the one drawn now gets the cell.
+TEST(FaceAtlas, AMaterialSwappedInGetsTheCurrentCell) {
+  engine::Engine engine;
+  engine::Material look("Face");
+  auto* face = SceneObject::Create("Face");
+  auto* renderer = face->AddComponent<engine::MeshRenderer>();
+  renderer->SetSharedMaterial(&look);
+  auto* setter = face->AddComponent<AnimationFaceSetter>();
+  setter->size = 2;
+  setter->frame = 3.0f;
+  engine.RunFrames(1);
+  renderer->SetMaterials({});
+  renderer->SetMaterial(0, std::make_unique<engine::Material>(look));
+  engine.RunFrames(1);
+  EXPECT_EQ(renderer->material()->GetTextureOffset("_MainTex"), glm::vec2(0.5f, 0.5f));
+}
+
 TEST(FlipBook, ANonLoopingBookStopsOnItsLastCell) {
   engine::Engine engine;
   engine::Material look("Face");
