@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "tests/level/VirusLevel.h"
@@ -7,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "genome/AnimatedMaterial.h"
 #include "genome/FacialAnimationController.h"
+#include "framework/services/AnimationClipRandomizer.h"
 
 namespace virustest {
 namespace {
@@ -29,11 +32,11 @@ struct Mouth {
   }
 };
 
-class VirusFaceLevel : public VirusLevelTest {};
+class VirusModelLevel : public VirusLevelTest {};
 
 // The virus's animation clips choose its mouth: the plain chewing mouth while it walks, its laugh
 // while it laughs; each expression plays its cells one after the other and rests on the last.
-TEST_F(VirusFaceLevel, TheClipsPlayTheMouthOfWhatTheVirusDoes) {
+TEST_F(VirusModelLevel, TheClipsPlayTheMouthOfWhatTheVirusDoes) {
   Load("Virus_01");
   Virus* virus = nullptr;
   ASSERT_TRUE(RunSecondsUntil([&] { return (virus = FirstVirus()) != nullptr; }, 30.0f)) << "no virus came";
@@ -58,6 +61,29 @@ TEST_F(VirusFaceLevel, TheClipsPlayTheMouthOfWhatTheVirusDoes) {
   ASSERT_TRUE(alive);
   engine_.RunFrames(1);
   EXPECT_TRUE(mouth.Shows("laugh"));
+}
+
+// Viruses do not move in step: each one starts its animation at its own phase and walks at its own
+// pace, and the randomizer leaves once it has done so.
+TEST_F(VirusModelLevel, EachVirusAnimatesAtItsOwnPace) {
+  Load("Virus_02");
+  std::map<const Character*, float> paces;
+  ASSERT_TRUE(RunSecondsUntil(
+      [&] {
+        for (const Moment& m : All("virus spawned")) {
+          auto* v = dynamic_cast<Virus*>(m.who.get());
+          if (!v || paces.count(v) || v->sceneObject()->GetComponentInChildren<AnimationClipRandomizer>()) continue;
+          paces[v] = Mouth(v).body->GetFloat("speed");
+        }
+        return paces.size() >= 2;
+      },
+      90.0f))
+      << "fewer than two viruses came";
+  for (const auto& [virus, pace] : paces) {
+    EXPECT_GE(pace, 0.8f);
+    EXPECT_LE(pace, 1.2f);
+  }
+  EXPECT_NE(paces.begin()->second, std::next(paces.begin())->second);
 }
 
 }  // namespace
