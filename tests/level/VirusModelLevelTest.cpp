@@ -10,6 +10,7 @@
 #include "genome/AnimatedMaterial.h"
 #include "genome/FacialAnimationController.h"
 #include "framework/services/AnimationClipRandomizer.h"
+#include "framework/services/AnimatorOverrider.h"
 
 namespace virustest {
 namespace {
@@ -85,6 +86,41 @@ TEST_F(VirusModelLevel, EachVirusAnimatesAtItsOwnPace) {
   }
   EXPECT_NE(paces.begin()->second, std::next(paces.begin())->second);
 }
+
+// A virus kind may play its own clips in the shared virus state machine: the mole's model applies
+// an override set as it is made (and drops the overrider), the snot virus's animator plays an
+// override controller asset. Their idle clips keep the shared idle's length but show other mouths.
+struct OwnClips {
+  const char* level;
+  const char* idleClip;
+  const char* idleMouth;
+};
+
+class VirusOwnClips : public VirusLevelTest, public ::testing::WithParamInterface<OwnClips> {};
+
+TEST_P(VirusOwnClips, TheIdleOfEachKindShowsItsMouth) {
+  const OwnClips& c = GetParam();
+  Load(c.level);
+  Virus* virus = nullptr;
+  ASSERT_TRUE(RunSecondsUntil([&] { return (virus = FirstVirus()) != nullptr; }, 30.0f)) << "no virus came";
+  const engine::Ref<Virus> alive(virus);
+  const Mouth mouth(virus);
+  EXPECT_EQ(virus->sceneObject()->GetComponentInChildren<Tolvan::AnimatorOverrider>(), nullptr);
+  auto idling = [&] {
+    const auto clips = mouth.body->GetCurrentAnimatorClipInfo(0);
+    return mouth.body->GetCurrentAnimatorStateInfo(0).IsName("idle") && !clips.empty() &&
+           clips.front().clip->name() == c.idleClip;
+  };
+  ASSERT_TRUE(RunSecondsUntil([&] { return !alive || (idling() && mouth.Shows(c.idleMouth)); }, 30.0f))
+      << "no idle with its own mouth";
+  ASSERT_TRUE(alive);
+  EXPECT_FLOAT_EQ(mouth.body->GetCurrentAnimatorStateInfo(0).length, 2.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, VirusOwnClips,
+                         ::testing::Values(OwnClips{"Virus_01", "idle", "idle"}, OwnClips{"Virus_04", "mole_idle", "alert"},
+                                           OwnClips{"Virus_03", "snot_idle", "angry"}),
+                         [](const ::testing::TestParamInfo<OwnClips>& info) { return std::string(info.param.level); });
 
 }  // namespace
 }  // namespace virustest
