@@ -5,6 +5,7 @@
 #include "tests/support/ContentLevel.h"
 #include "engine/math/VectorMath.h"
 #include "framework/core/LookAtTarget.h"
+#include "framework/services/AnimatedBone.h"
 #include "genome/CharacterLookAtController.h"
 #include "framework/services/MergedBone.h"
 
@@ -53,6 +54,30 @@ TEST_F(HeadLookAtLevel, ACreatureTurnsItsHeadTowardsAnotherOneNearIt) {
   const engine::Vector3 toTarget = looking->GetTarget()->position() - head->transform()->position();
   EXPECT_LT(engine::Angle(head->lookAtVector(), toTarget), TargetAngle(looking))
       << "the head points nearer the target than the body does";
+}
+
+// The face turns with the head: the head pivot under the body copies the head bone's pose, so the
+// eyes and the face point where the head looks, not where the body faces.
+TEST_F(HeadLookAtLevel, TheFaceTurnsWithTheHead) {
+  Boot();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Move_01"));
+  CharacterLookAtController* looking = nullptr;
+  ASSERT_TRUE(RunSecondsUntil(
+      [&] {
+        for (CharacterLookAtController* c : Heads())
+          if (c->GetTarget() && c->weightMultiplier() > 0.5f && TargetAngle(c) > 15.0f) looking = c;
+        return looking != nullptr;
+      },
+      40.0f));
+  engine_.RunFrames(1);
+  const engine::Transform* head = looking->GetLastBone()->transform();
+  const AnimatedBone* pivot = looking->sceneObject()->GetComponentInChildren<AnimatedBone>();
+  ASSERT_NE(pivot, nullptr);
+  EXPECT_EQ(pivot->animatedBone.get(), head);
+  EXPECT_LT(engine::Angle(pivot->transform()->forward(), head->forward()), 0.01f);
+  const engine::Transform* face = pivot->transform()->Find("Face");
+  ASSERT_NE(face, nullptr);
+  EXPECT_GT(engine::Angle(face->forward(), looking->transform()->forward()), 5.0f) << "the face looks aside";
 }
 
 }  // namespace
