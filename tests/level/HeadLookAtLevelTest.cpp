@@ -27,6 +27,18 @@ class HeadLookAtLevel : public ContentLevelTest {
     const engine::Vector3 head = c->GetLastBone()->transform()->position();
     return engine::Angle(c->transform()->forward(), c->GetTarget()->position() - head);
   }
+  // Within 40 s, a creature whose head has turned well aside towards a target; none after that.
+  CharacterLookAtController* LookingAside() {
+    CharacterLookAtController* looking = nullptr;
+    RunSecondsUntil(
+        [&] {
+          for (CharacterLookAtController* c : Heads())
+            if (c->GetTarget() && c->weightMultiplier() > 0.5f && TargetAngle(c) > 15.0f) looking = c;
+          return looking != nullptr;
+        },
+        40.0f);
+    return looking;
+  }
 };
 
 // The creatures of a plain level notice each other: a creature turns its head, away from where
@@ -34,15 +46,8 @@ class HeadLookAtLevel : public ContentLevelTest {
 TEST_F(HeadLookAtLevel, ACreatureTurnsItsHeadTowardsAnotherOneNearIt) {
   Boot();
   ASSERT_TRUE(engine::SceneManager::LoadScene("Move_01"));
-  CharacterLookAtController* looking = nullptr;
-  ASSERT_TRUE(RunSecondsUntil(
-      [&] {
-        for (CharacterLookAtController* c : Heads())
-          if (c->GetTarget() && c->weightMultiplier() > 0.5f && TargetAngle(c) > 15.0f) looking = c;
-        return looking != nullptr;
-      },
-      40.0f))
-      << "no creature looked aside at another one";
+  CharacterLookAtController* looking = LookingAside();
+  ASSERT_NE(looking, nullptr) << "no creature looked aside at another one";
 
   auto* own = looking->sceneObject()->GetComponentInChildren<Tolvan::LookAtTarget>(true);
   ASSERT_NE(own, nullptr);
@@ -61,14 +66,8 @@ TEST_F(HeadLookAtLevel, ACreatureTurnsItsHeadTowardsAnotherOneNearIt) {
 TEST_F(HeadLookAtLevel, TheFaceTurnsWithTheHead) {
   Boot();
   ASSERT_TRUE(engine::SceneManager::LoadScene("Move_01"));
-  CharacterLookAtController* looking = nullptr;
-  ASSERT_TRUE(RunSecondsUntil(
-      [&] {
-        for (CharacterLookAtController* c : Heads())
-          if (c->GetTarget() && c->weightMultiplier() > 0.5f && TargetAngle(c) > 15.0f) looking = c;
-        return looking != nullptr;
-      },
-      40.0f));
+  CharacterLookAtController* looking = LookingAside();
+  ASSERT_NE(looking, nullptr);
   engine_.RunFrames(1);
   const engine::Transform* head = looking->GetLastBone()->transform();
   const AnimatedBone* pivot = looking->sceneObject()->GetComponentInChildren<AnimatedBone>();
