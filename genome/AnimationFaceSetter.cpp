@@ -35,11 +35,14 @@ void AnimationFaceSetter::Start() {
 
 void AnimationFaceSetter::LateUpdate() {
   engine::Behaviour::LateUpdate();
-  if (frame < 0.0f || frame > maxFrame_ || frame == prevFrame_) return;
+  if (frame < 0.0f || frame > maxFrame_) return;
   engine::Renderer* renderer = renderer_.get();
   engine::Material* material = renderer ? renderer->material() : nullptr;
+  // A material swapped in since (the grid shading's copies and back) gets the cell again.
+  if (!material || (frame == prevFrame_ && material == appliedTo_.get())) return;
   const auto cell = static_cast<std::size_t>(std::floor(frame));
-  if (!material || cell >= uvCoordinates_.size()) return;
+  if (cell >= uvCoordinates_.size()) return;
   material->SetTextureOffset("_MainTex", uvCoordinates_[cell]);
   prevFrame_ = frame;
+  appliedTo_ = material;
 }

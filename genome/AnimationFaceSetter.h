@@ -35,4 +35,5 @@ class AnimationFaceSetter : public engine::Behaviour {
   std::vector<glm::vec2> uvCoordinates_;
   float maxFrame_ = 0.0f;
   float prevFrame_ = -1.0f;
+  engine::Ref<engine::Material> appliedTo_;
 };

@@ -1,5 +1,6 @@
 #include "genome/FacialAnimationController.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/data/Reflector.h"
 #include "engine/math/Hash.h"
 #include "engine/render/Renderer.h"
@@ -16,12 +17,24 @@ void FacialAnimationController::Reflect(engine::Reflector& r) {
   r.Field("expressionTextureDictionary", &FacialAnimationController::expressionTextureDictionary);
 }
 
+void FacialAnimationController::Awake() {
+  engine::Behaviour::Awake();
+  if (auto* animator = GetComponent<engine::Animator>())
+    animator->RegisterEvent("setExpression", [this](const engine::AnimationEvent& e) { setExpression(e.stringParameter); }, this);
+}
+
 void FacialAnimationController::Start() {
   engine::Behaviour::Start();
   engine::SceneObject* f = face.get();
   if (!f) return;
-  if (auto* renderer = f->GetComponent<engine::Renderer>()) faceMaterial_ = renderer->material();
+  faceRenderer_ = f->GetComponent<engine::Renderer>();
+  if (engine::Renderer* renderer = faceRenderer_.get()) faceMaterial_ = renderer->material();
   animateTiledTexture_ = f->GetComponent<AnimatedMaterial>();
+}
+
+engine::Material* FacialAnimationController::FaceMaterial() {
+  if (engine::Renderer* renderer = faceRenderer_.get()) faceMaterial_ = renderer->material();
+  return faceMaterial_.get();
 }
 
 engine::Texture2D* FacialAnimationController::GetExpressionTexture(const std::string& expressionName) const {
@@ -35,7 +48,7 @@ engine::Texture2D* FacialAnimationController::GetExpressionTexture(const std::st
 
 void FacialAnimationController::setExpression(const std::string& expressionName) {
   engine::Texture2D* texture = GetExpressionTexture(expressionName);
-  engine::Material* material = faceMaterial_.get();
+  engine::Material* material = FaceMaterial();
   if (!texture || !material) return;
   material->SetTexture("_MainTex", texture);
   if (AnimatedMaterial* flipBook = animateTiledTexture_.get()) flipBook->Reset();

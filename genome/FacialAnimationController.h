@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "genome/AnimatedMaterial.h"
 
@@ -13,7 +14,8 @@ namespace engine {
 class Reflector;
 }
 
-// Swaps whole expression textures on a face and plays each as a flip-book.
+// Swaps whole expression textures on a face and plays each as a flip-book. Animation clips of the
+// animator on its object choose the expression through the clip event "setExpression" (its text).
 class FacialAnimationController : public engine::Behaviour {
   ENGINE_TYPE(FacialAnimationController, engine::Behaviour)
 
@@ -35,9 +37,14 @@ class FacialAnimationController : public engine::Behaviour {
   std::vector<ExpressionTexture> expressionTextureDictionary;
 
  protected:
+  void Awake() override;
   void Start() override;
 
  private:
+  // The face's material as drawn now: the grid shading swaps it for copies and back.
+  engine::Material* FaceMaterial();
+
+  engine::Ref<engine::Renderer> faceRenderer_;
   engine::Ref<engine::Material> faceMaterial_;
   engine::Ref<AnimatedMaterial> animateTiledTexture_;
 };

@@ -193,7 +193,12 @@ void GridShadingController::BuildShadingMaterials() {
         CopyFloat(m, *copy, "_RimMax");
         if (m.HasProperty("_RimDir")) copy->SetVector("_RimDir", m.GetVector("_RimDir"));
         copy->SetColor("_Color", m.GetColor("_Color"));
-        if (m.HasProperty("_MainTex")) copy->SetTexture("_MainTex", m.GetTexture("_MainTex"));
+        if (m.HasProperty("_MainTex")) {
+          // The texture with its placement: a face atlas shows one cell.
+          copy->SetTexture("_MainTex", m.GetTexture("_MainTex"));
+          copy->SetTextureOffset("_MainTex", m.GetTextureOffset("_MainTex"));
+          copy->SetTextureScale("_MainTex", m.GetTextureScale("_MainTex"));
+        }
         CopyFloat(m, *copy, "_RampThreshold");
         CopyFloat(m, *copy, "_RampSmooth");
         copy->SetTextureScale("_GridTex", gridScale);

@@ -193,10 +193,25 @@ SceneObject* SceneReader::BuildInstance(const json& data, SceneObject* parent, c
       Fail({path, "", it.key()}, "unknown key");
       return nullptr;
     }
-  if (!AddId(data, object, {path, "", "id"}) || !ReadSettings(data, object, path) ||
-      !BuildComponents(data, object, path, true) || !BuildChildren(data, object, path))
+  if (!AddId(data, object, {path, "", "id"}) || !AddInnerIds(data, *templ, copy, {path, "", "id"}) ||
+      !ReadSettings(data, object, path) || !BuildComponents(data, object, path, true) || !BuildChildren(data, object, path))
     return nullptr;
   return object;
+}
+
+bool SceneReader::AddInnerIds(const json& data, const Template& templ, const HierarchyCopy& copy, const Where& where) {
+  auto id = data.find("id");
+  if (id == data.end()) return true;
+  for (const auto& [inner, target] : templ.ids()) {
+    Object* mine = copy.CopyOf(target.get());
+    if (!mine) continue;
+    const std::string text = id->get<std::string>() + "/" + inner;
+    if (!ids_.emplace(text, Ref<Object>(mine)).second) {
+      Fail(where, "the id " + Quoted(text) + " is used twice in this file");
+      return false;
+    }
+  }
+  return true;
 }
 
 bool SceneReader::ReadSettings(const json& data, SceneObject* object, const std::string& path) {

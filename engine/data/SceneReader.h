@@ -10,6 +10,9 @@
 
 namespace engine {
 
+class HierarchyCopy;
+class Template;
+
 // Reads objects in the scene-file format in two passes: first every object and component (in a
 // scene of its own that is not live, so nothing wakes), then every field, once all the objects
 // that references may name exist. Commit moves the result into its scene. The first fault stops
@@ -34,7 +37,8 @@ class SceneReader : public ReferenceContext {
   std::map<std::string, Ref<Object>, std::less<>> TakeIds() { return std::move(ids_); }
 
   // "@id" of this file, "asset:path" (templates: "asset:path@id"), either followed by "#Type" for
-  // that component of the named object.
+  // that component of the named object. An object of this file that is a template instance with
+  // an id also lends the template's ids: "@instance/innerId" names the instance's copy of it.
   Object* Resolve(const std::string& text, const std::string& field) override;
   // A whole template named by "asset:path" also fills a field that holds the template itself.
   Object* StandIn(Object* resolved) override;
@@ -59,6 +63,8 @@ class SceneReader : public ReferenceContext {
   bool BuildComponents(const nlohmann::json& data, SceneObject* object, const std::string& path, bool instance);
   bool BuildChildren(const nlohmann::json& data, SceneObject* object, const std::string& path);
   bool AddId(const nlohmann::json& data, Object* target, const Where& where);
+  // The ids of an instance's template, as "instanceId/innerId", naming the instance's copies.
+  bool AddInnerIds(const nlohmann::json& data, const Template& templ, const HierarchyCopy& copy, const Where& where);
   void Fail(const Where& where, const std::string& message);
   Object* Unresolved(const std::string& field, const std::string& message);
 

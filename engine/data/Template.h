@@ -25,6 +25,8 @@ class Template : public Asset {
   Object* FindById(std::string_view id) const;
   // The id that `target` has in the template's file; empty when it has none.
   std::string IdOf(const Object* target) const;
+  // Every id of the template's file with what it names.
+  const std::map<std::string, Ref<Object>, std::less<>>& ids() const { return ids_; }
   const Scene& store() const { return *store_; }
 
   // The template of the current engine's asset database whose store holds `object`, or null.

@@ -76,6 +76,14 @@ std::unique_ptr<Asset> Material::Load(const std::string& path, const nlohmann::j
         if (!t) return bad("'" + p.key() + "': " + ref + " is not a texture");
         slot.texture = t;
       }
+    } else if (key == "textureScales") {
+      if (!v.is_object()) return bad("expected an object of texture names to 2 numbers");
+      for (auto p = v.begin(); p != v.end(); ++p) {
+        const nlohmann::json& xy = p.value();
+        if (!xy.is_array() || xy.size() != 2 || !xy[0].is_number() || !xy[1].is_number())
+          return bad("'" + p.key() + "' needs 2 numbers");
+        m->textures_[p.key()].scale = glm::vec2(xy[0].get<float>(), xy[1].get<float>());
+      }
     } else if (key == "keywords") {
       if (!v.is_array()) return bad("expected an array of texts");
       for (auto& k : v) {

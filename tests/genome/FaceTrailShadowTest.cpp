@@ -8,6 +8,7 @@
 #include "genome/AnimationFaceSetter.h"
 #include "genome/BlorinShadowProjector.h"
 #include "genome/BlorinTrail.h"
+#include "genome/FacialAnimationController.h"
 
 namespace presentationtest {
 namespace {
@@ -33,6 +34,52 @@ TEST(FaceAtlas, AFrameShowsItsCellOnceAndFramesOutsideTheAtlasAreIgnored) {
     engine.RunFrames(1);
     EXPECT_EQ(material->GetTextureOffset("_MainTex"), glm::vec2(9, 9));
   }
+}
+
+// The grid shading swaps the face's material for copies and back: the one drawn now gets the cell.
+TEST(FaceAtlas, AMaterialSwappedInGetsTheCurrentCell) {
+  engine::Engine engine;
+  engine::Material look("Face");
+  auto* face = SceneObject::Create("Face");
+  auto* renderer = face->AddComponent<engine::MeshRenderer>();
+  renderer->SetSharedMaterial(&look);
+  auto* setter = face->AddComponent<AnimationFaceSetter>();
+  setter->size = 2;
+  setter->frame = 3.0f;
+  engine.RunFrames(1);
+  renderer->SetMaterials({});
+  renderer->SetMaterial(0, std::make_unique<engine::Material>(look));
+  engine.RunFrames(1);
+  EXPECT_EQ(renderer->material()->GetTextureOffset("_MainTex"), glm::vec2(0.5f, 0.5f));
+}
+
+// An expression goes on the material the face draws now, even one swapped in since the start,
+// and restarts the flip-book; an unknown name changes nothing.
+TEST(Expressions, GoOnTheFaceAsDrawnNowAndRestartTheBook) {
+  engine::Engine engine;
+  engine::Material look("Face");
+  engine::Texture2D laugh(2, 2);
+  auto* model = SceneObject::Create("Model");
+  auto* mouth = SceneObject::Create("Mouth", model->transform());
+  auto* renderer = mouth->AddComponent<engine::MeshRenderer>();
+  renderer->SetSharedMaterial(&look);
+  auto* book = mouth->AddComponent<AnimatedMaterial>();
+  book->rows = 1;
+  book->columns = 4;
+  auto* faces = model->AddComponent<FacialAnimationController>();
+  faces->face = mouth;
+  faces->expressionTextureDictionary.push_back({"laugh", &laugh});
+  engine.RunFrames(1);
+  renderer->SetMaterials({});
+  renderer->SetMaterial(0, std::make_unique<engine::Material>(look));
+  book->Pause();
+  faces->setExpression("cry");
+  EXPECT_EQ(renderer->material()->mainTexture(), nullptr);
+  EXPECT_FALSE(book->isPlaying());
+  faces->setExpression("laugh");
+  EXPECT_EQ(renderer->material()->mainTexture(), &laugh);
+  EXPECT_TRUE(book->isPlaying());
+  EXPECT_EQ(book->currentFrame(), 1) << "the first cell is shown at once";
 }
 
 TEST(FlipBook, ANonLoopingBookStopsOnItsLastCell) {

@@ -10,6 +10,7 @@
 #include "creatures/CharacterStates.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/physics/Rigidbody.h"
+#include "genome/BlorinFX.h"
 
 namespace factorytest {
 namespace {
@@ -233,6 +234,39 @@ TEST(BootFactory, TheBootScenesTableNamesTheHubCreatureForHubTypeAndTheLevelCrea
       for (int aiType = 0; aiType < 3; ++aiType)
         EXPECT_EQ(factory->GetBlorinTemplate(age, shape, aiType),
                   aiType == static_cast<int>(BlorinsWorldAIType::Hub) ? hub : creature);
+}
+
+// The level and hub creatures share one model template; each holds its own copy of it, and its
+// look's wiring reaches the parts of that copy, never those of the shared template.
+TEST(CreatureTemplates, ShareTheModelAndWireTheirOwnCopyOfIt) {
+  engine::Engine engine;
+  engine::InstallSceneFiles();
+  const engine::Template* shared = engine::AssetDatabase::Get().Load<engine::Template>("templates/creature_model.json");
+  ASSERT_NE(shared, nullptr);
+  for (const char* path : {"templates/creature.json", "templates/creature_hub.json"}) {
+    SCOPED_TRACE(path);
+    const engine::Template* t = engine::AssetDatabase::Get().Load<engine::Template>(path);
+    ASSERT_NE(t, nullptr);
+    engine::SceneObject* model = t->root()->transform()->Find("Model")->sceneObject();
+    auto* look = t->root()->GetComponent<ProceduralBase>();
+    ASSERT_NE(look, nullptr);
+    auto inModel = [model](const engine::Object* part) {
+      const auto* o = dynamic_cast<const engine::SceneObject*>(part);
+      if (const auto* c = dynamic_cast<const engine::Component*>(part)) o = c->sceneObject();
+      for (const engine::Transform* at = o ? o->transform() : nullptr; at; at = at->parent())
+        if (at->sceneObject() == model) return true;
+      return false;
+    };
+    EXPECT_TRUE(inModel(look->_bodyAnimator.get()));
+    EXPECT_TRUE(inModel(look->_body.get()));
+    EXPECT_TRUE(inModel(look->_faceMeshFilter.get()));
+    EXPECT_TRUE(inModel(look->_headPropParent.get()));
+    for (const auto& arm : look->_allArms) EXPECT_TRUE(inModel(arm.get()));
+    auto* fx = model->GetComponent<BlorinFX>();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(fx->shadow.get(), t->root()->transform()->Find("Shadow")->sceneObject());
+    EXPECT_TRUE(inModel(fx->bodyRenderer.get())) << "the model's own wiring comes with it";
+  }
 }
 
 }  // namespace

@@ -124,6 +124,26 @@ TEST_F(DataTest, TemplateInstanceInSceneIsACopyWithOverridesAndItsOwnInsideRefer
   EXPECT_EQ(crate->store().rootCount(), 0);
 }
 
+// A template may hold instances of other templates and name their parts by "@instance/id", and so
+// may a scene, through as many templates as are nested: each name reaches that copy's part.
+TEST_F(DataTest, InstancesLendTheirTemplatesIdsToTheFileThatHoldsThem) {
+  ASSERT_TRUE(SceneManager::LoadScene("InnerIds"));
+  SceneObject* shelf = Root("PlacedShelf");
+  ASSERT_NE(shelf, nullptr);
+  SceneObject* lid = shelf->transform()->Find("TopCrate/Lid")->sceneObject();
+  auto* shelfMover = shelf->GetComponent<Mover>();
+  EXPECT_EQ(shelfMover->target.get(), lid);
+  EXPECT_EQ(shelfMover->partner.get(), lid->GetComponent<Mover>());
+  EXPECT_EQ(shelfMover->anchor.get(), lid->transform());
+  auto* watcher = Root("Watcher")->GetComponent<Mover>();
+  EXPECT_EQ(watcher->target.get(), lid);
+  EXPECT_EQ(watcher->partner.get(), shelf->transform()->Find("TopCrate")->sceneObject()->GetComponent<Mover>());
+  // The templates keep their own parts.
+  Template* shelfTemplate = LoadTemplate("templates/Shelf.json");
+  EXPECT_EQ(shelfTemplate->root()->GetComponent<Mover>()->target.get(),
+            shelfTemplate->root()->transform()->Find("TopCrate/Lid")->sceneObject());
+}
+
 TEST_F(DataTest, CreationStepsOfLoadedObjectsSeeEveryReferenceSet) {
   ASSERT_TRUE(SceneManager::LoadScene("Hierarchy"));
   SceneObject* world = Root("World");
@@ -171,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"UnknownField", {"object 'Root/Second'", "component 'Mover'", "field 'sped'"}},
         BrokenCase{"WrongFieldType", {"object 'Root/Second'", "component 'Mover'", "field 'speed'", "number"}},
         BrokenCase{"DanglingReference", {"object 'Root/Second'", "component 'Mover'", "field 'target'", "nowhere"}},
+        BrokenCase{"MissingInnerId", {"object 'Root/Second'", "field 'target'", "'plank/nowhere'"}},
         BrokenCase{"WrongReferenceType", {"object 'Root/Second'", "field 'partner'", "@holder"}},
         BrokenCase{"BadNestedField", {"object 'Root/Second'", "field 'settings.b'", "expected a whole number", "not \"many\""}},
         BrokenCase{"DuplicateId", {"object 'Root/Second'", "field 'id'", "'holder'"}},

@@ -30,6 +30,14 @@ TEST(RenderAssets, FilesThatLoad) {
   EXPECT_FALSE(m->HasProperty("_MainTex"));
   EXPECT_TRUE(m->IsKeywordEnabled("RIM"));
 
+  // An atlas material: each cell covers a share of the texture that is set later.
+  auto atlas = Material::Load("materials/atlas.json", json::parse(R"({"kind": "Material",
+      "textureScales": {"_MainTex": [0.5, 0.25]}})"), error);
+  ASSERT_NE(atlas, nullptr) << error;
+  auto* a = dynamic_cast<Material*>(atlas.get());
+  EXPECT_EQ(a->mainTextureScale(), glm::vec2(0.5f, 0.25f));
+  EXPECT_EQ(a->mainTexture(), nullptr);
+
   auto mesh = Mesh::Load("meshes/tri.json", json::parse(R"({"kind": "Mesh",
       "vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 2]})"), error);
   ASSERT_NE(mesh, nullptr) << error;
@@ -53,6 +61,7 @@ TEST(RenderAssets, BadFilesAreRefusedWithTheReason) {
   const Case cases[] = {
       {"colour of two numbers", &Material::Load, R"({"colors": {"_Color": [1, 0]}})", "_Color"},
       {"texture not an asset", &Material::Load, R"({"textures": {"_MainTex": "face.png"}})", "asset:path"},
+      {"texture scale of one number", &Material::Load, R"({"textureScales": {"_MainTex": [1]}})", "_MainTex"},
       {"unknown material field", &Material::Load, R"({"colour": {}})", "unknown field"},
       {"index past the vertices", &Mesh::Load, R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 1]})", "past the"},
       {"triangles not in threes", &Mesh::Load, R"({"vertices": [[0, 0, 0]], "triangles": [0, 0]})", "multiple of 3"},
