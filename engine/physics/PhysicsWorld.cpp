@@ -985,6 +985,13 @@ void PhysicsWorld::FixedSimulate(float dt) {
     if (b->inWorld_) PrepareStep(b, dt);
   for (Joint* j : joints_)
     if (j->builtA_) j->PreStep(dt);
+  // A trigger's overlap is this step's alone: a kept point of a pair that Bullet has not tested
+  // afresh would keep reporting the pair, until the broadphase's lazy clean-up drops it at a step
+  // that depends on how many other pairs the world holds.
+  for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+    btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    if (!m->getBody0()->hasContactResponse() || !m->getBody1()->hasContactResponse()) m->clearManifold();
+  }
   world_->stepSimulation(dt, 0, dt);
   queries_.ChangedAll();
   for (Rigidbody* b : bodies_)

@@ -27,14 +27,17 @@ namespace {
 class TrafficLevel : public ContentLevelTest {
  protected:
   TrafficLevel() {
-    PlayingSubstate::onBlorinSpawnedEvent.Add(this, [this](BlorinInGame* b) { spawned.push_back(b); });
+    PlayingSubstate::onBlorinSpawnedEvent.Add(this, [this](BlorinInGame* b) {
+      spawned.push_back(b);
+      b->pathFinder()->_traceState = true;
+    });
   }
   ~TrafficLevel() override { PlayingSubstate::onBlorinSpawnedEvent.RemoveKey(this); }
 
-  // The roster is drawn at random. The scenario below is the one a fresh random source draws, so
-  // the source starts fresh whatever tests ran before in this process.
+  // The roster is drawn at random. The scenario below is the one this random source draws, so
+  // the source starts from this state whatever tests ran before in this process.
   void Load() {
-    engine::Random::SetState({123456789u, 362436069u, 521288629u, 88675123u});
+    engine::Random::SetState({8u, 362436069u, 521288629u, 88675123u});
     Boot();
     testsupport::SeeTrapTutorials();
     ASSERT_TRUE(engine::SceneManager::LoadScene("Move_05"));
@@ -99,10 +102,10 @@ std::vector<Decision> Decisions(const engine::LogCapture& log) {
 
 TEST_F(TrafficLevel, CreaturesOnTheGraphMeasureEachOtherAndObeyWhatTheySee) {
   Load();
-  ASSERT_TRUE(RunSecondsUntil([this] { return spawned.size() == 5; }, 40.0f));
-  for (BlorinInGame* b : spawned) b->pathFinder()->_traceState = true;
-
+  // Every decision counts, from the first creature's walk out of the tube.
   engine::LogCapture log;
+  ASSERT_TRUE(RunSecondsUntil([this] { return spawned.size() == 5; }, 40.0f));
+
   int framesWithFront = 0;
   std::set<std::string> deadEnds;
   float closest = engine::kInfinity;

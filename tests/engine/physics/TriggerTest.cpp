@@ -279,4 +279,41 @@ TEST(Trigger, DisabledBehaviourGetsNoMessages) {
   EXPECT_TRUE(log->lines.empty());
 }
 
+// A capsule rests inside a trigger box near its left face, then walks out through the right one,
+// beside a row of other body-trigger overlaps. The exit comes on the step after the shapes part
+// (contacts are found before the step moves the bodies), however many other pairs the world holds:
+// an overlap is what this step's shapes say, never a contact point kept from an earlier step.
+class TriggerLeftFromInside : public ::testing::TestWithParam<int> {};
+
+TEST_P(TriggerLeftFromInside, ExitsOnTheStepTheShapesPart) {
+  Engine engine;
+  OneStepPerFrame(engine);
+  auto* mouth = Box("Mouth", {0, 0.5f, 0}, {1, 1, 1.6f});
+  mouth->SetIsTrigger(true);
+  auto* mouthLog = Log(mouth);
+  auto* walker = Spawn("Walker", {-0.3f, 0, 0})->AddComponent<CapsuleCollider>();
+  walker->SetRadius(0.25f);
+  walker->SetHeight(1.0f);
+  walker->SetCenter({0, 0.5f, 0});
+  Rigidbody* rb = Body(walker, false);
+  for (int i = 0; i < GetParam(); ++i) {
+    auto* pad = Box("Pad" + std::to_string(i), {10.0f + 3.0f * float(i), 0, 10}, {1, 1, 1});
+    pad->SetIsTrigger(true);
+    Body(Sphere("Rider" + std::to_string(i), {10.0f + 3.0f * float(i), 0, 10}, 0.25f), false);
+  }
+  auto* stepper = walker->sceneObject()->AddComponent<Stepper>();
+  int steps = 0;
+  stepper->step = [rb, &steps] { rb->SetVelocity({++steps > 5 ? 1.38f : 0.0f, 0, 0}); };
+  float exitX = -1.0f;
+  for (int frame = 0; frame < 90 && exitX < 0.0f; ++frame) {
+    engine.RunFrames(1);
+    if (mouthLog->Count("TriggerExit") > 0) exitX = walker->transform()->position().x;
+  }
+  // The capsule's side passes the box's face at x = 0.75; one step moves it 0.0276 m.
+  EXPECT_GT(exitX, 0.75f + 0.0276f);
+  EXPECT_LT(exitX, 0.75f + 2.0f * 0.0276f);
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherPairs, TriggerLeftFromInside, ::testing::Values(0, 1, 7, 30));
+
 }  // namespace
