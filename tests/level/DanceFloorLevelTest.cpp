@@ -22,7 +22,7 @@ namespace {
 using namespace Tolvan::Blorins::BlorinsWorld;
 using Tolvan::Blorins::HashBlorins;
 
-// Light_04 as the game loads it: the creatures drop off the high floor onto a dance floor laid
+// Light_04 as the game loads it: the creatures drop off a high ledge onto a dance floor laid
 // over a belt, dance there carried by the belt, and drop off its far end to the exit floor once
 // a tap has turned the belt toward it.
 class DanceFloorLevelTest : public leveltest::ContentLevelTest {
@@ -76,32 +76,33 @@ TEST_F(DanceFloorLevelTest, TheDanceFloorIsASurfaceOfTheBeltsControlThatCarriesL
   EXPECT_LT(belt_->velocity(nullptr).x, 0.0f);
 }
 
-TEST_F(DanceFloorLevelTest, UntouchedTheFirstCreatureDancesAtTheFootOfTheStepAndTheOthersWaitAbove) {
+TEST_F(DanceFloorLevelTest, UntouchedTheBeltCarriesTheDancersBackOffItsStartEndIntoThePit) {
   engine::Ref<Character> first = FirstCreature();
   ASSERT_TRUE(first);
   ASSERT_TRUE(RunUntilOnTheFloor(first.get()));
-  // Stepping on it attaches the behaviour, which makes the creature dance.
+  // Coming down on the floor attaches the behaviour, which makes the creature dance.
   DanceableTrapBehaviour* dance = Dance(first.get());
   ASSERT_NE(dance, nullptr);
   EXPECT_EQ(dance->trapController(), floor_);
   EXPECT_EQ(first->_currPlatform.get(), floor_);
   EXPECT_TRUE(first->states()->IsInState<Dancing>());
-  // The belt holds it against the step it came down, where it dances until the time is up.
-  engine_.RunFrames(20 * 30);
+  EXPECT_TRUE(first->animatorWrapper()->GetBool(HashBlorins::_hashDance));
+  // It dances where it is, and the belt carries it back toward the start.
+  const float x = first->transform()->position().x;
+  engine_.RunFrames(3);
+  ASSERT_EQ(first->_currentPlatformType, PlatformType::DanceablePlatform);
   EXPECT_TRUE(first->states()->IsInState<Dancing>());
   EXPECT_EQ(Dance(first.get()), dance);
-  EXPECT_EQ(first->_currentPlatformType, PlatformType::DanceablePlatform);
-  EXPECT_LT(first->transform()->position().x, 4.0f);
-  // The dancer below the edge blocks the way down: the others stand in line on the high floor.
-  const std::vector<engine::SceneObject*> out = Roster()->GetAllBlorinsInState(BlorinInGameState::Spawned);
-  ASSERT_EQ(out.size(), 4u);
-  for (engine::SceneObject* o : out) {
-    Character* c = o->GetComponent<Character>();
-    if (c == first.get()) continue;
-    EXPECT_EQ(c->_currentPlatformType, PlatformType::Path) << o->name();
-    EXPECT_EQ(Dance(c), nullptr) << o->name();
-    EXPECT_LT(c->transform()->position().x, 3.6f) << o->name();
-  }
+  EXPECT_NEAR(first->rigidBody()->velocity().x, belt_->velocity(first.get()).x, 1e-3f);
+  EXPECT_LT(first->transform()->position().x, x);
+  // Off the floor's start end the behaviour goes, the creature falls and the pit kills it.
+  ASSERT_TRUE(RunSecondsUntil([&first] { return first->_currentPlatformType != PlatformType::DanceablePlatform; },
+                              5.0f));
+  engine_.Step();
+  EXPECT_EQ(Dance(first.get()), nullptr);
+  ASSERT_TRUE(RunSecondsUntil([&first] { return first->states()->IsInState<Falling>(); }, 1.0f));
+  ASSERT_TRUE(RunSecondsUntil([] { return Counts()[int(BlorinInGameState::Dead)] > 0; }, 5.0f));
+  EXPECT_EQ(Counts()[int(BlorinInGameState::Rescued)], 0);
 }
 
 TEST_F(DanceFloorLevelTest, TurnedByATapTheBeltCarriesTheDancersOffItsFarEndAndTheyWalkHome) {
