@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "creatures/Character.h"
 #include "creatures/CharacterStates.h"
 #include "creatures/Dancing.h"
@@ -133,6 +130,31 @@ TEST_F(DanceFloorLevelTest, TurnedByATapTheBeltCarriesTheDancersOffItsFarEndAndT
   EXPECT_FALSE(first->animatorWrapper()->GetBool(HashBlorins::_hashDance));
   ASSERT_TRUE(RunSecondsUntil([] { return Counts()[int(BlorinInGameState::Rescued)] > 0; }, 10.0f));
   EXPECT_EQ(Counts()[int(BlorinInGameState::Dead)], 0);
+}
+
+// A jump (a sphere-shaped creature's tap) lifts a dancer off the floor, which takes the behaviour
+// with it; coming down on the floor again it gets a new one and dances on.
+TEST_F(DanceFloorLevelTest, ADancerThatJumpsDancesAgainWhenItComesDownOnTheFloor) {
+  Tap();
+  engine::Ref<Character> first = FirstCreature();
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(RunUntilOnTheFloor(first.get()));
+  ASSERT_TRUE(RunSecondsUntil([this] { return belt_->velocity(nullptr).x > 0.0f; }, 5.0f));
+  ASSERT_TRUE(first->states()->IsInState<Dancing>());
+  engine::Ref<DanceableTrapBehaviour> before = Dance(first.get());
+  ASSERT_TRUE(before);
+  first->currentState()->jump({0.0f, 4.0f, 0.0f}, false);
+  ASSERT_TRUE(RunSecondsUntil([&first] { return first->_currentPlatformType == PlatformType::None; }, 1.0f));
+  engine_.Step();
+  EXPECT_EQ(Dance(first.get()), nullptr);
+  EXPECT_FALSE(before);
+  EXPECT_FALSE(first->states()->IsInState<Dancing>());
+  ASSERT_TRUE(RunUntilOnTheFloor(first.get()));
+  engine_.Step();
+  DanceableTrapBehaviour* after = Dance(first.get());
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(after->trapController(), floor_);
+  EXPECT_TRUE(first->states()->IsInState<Dancing>());
 }
 
 }  // namespace
