@@ -29,6 +29,8 @@ const LightRun kRuns[] = {
     {"Light_02", "", "result: won rescued=8/8 dead=0 "},
     {"Light_03", "", "result: lost rescued=0/4 "},
     {"Light_03", "Light_03.txt", "result: won rescued=4/4 dead=0 "},
+    {"Light_04", "", "result: lost rescued=0/4 "},
+    {"Light_04", "Light_04.txt", "result: won rescued=4/4 dead=0 "},
 };
 
 class LightWorldTest : public testing::TestWithParam<LightRun> {

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FramedLevel{"Traps_09"}, FramedLevel{"Traps_10"}, FramedLevel{"Traps_11"},
                       FramedLevel{"Virus_01"}, FramedLevel{"Virus_02"}, FramedLevel{"Virus_03"},
                       FramedLevel{"Virus_04"}, FramedLevel{"Virus_05"}, FramedLevel{"Light_01"},
-                      FramedLevel{"Light_02"}, FramedLevel{"Light_03", 2.5f}, FramedLevel{"Endless_01"},
+                      FramedLevel{"Light_02"}, FramedLevel{"Light_03", 2.5f}, FramedLevel{"Light_04"}, FramedLevel{"Endless_01"},
                       FramedLevel{"Runner_01"}),
     LevelName);
 

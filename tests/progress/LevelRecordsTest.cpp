@@ -166,7 +166,8 @@ TEST_F(LevelQueries, AllLevelsPlayedAskForARecordOfEveryLevel) {
   progression->UpdateLevelStatus(Move(), last, 1, 1, 0);
   EXPECT_TRUE(progression->AreAllLevelsOfWorldPlayed(*move_));
   EXPECT_FALSE(progression->AreAllWorldsCompleted());
-  for (std::int32_t level = 0; level < 3; ++level) progression->UpdateLevelStatus(Light(), level, 1, 1, 0);
+  const auto light = static_cast<std::int32_t>(Light().levels.size());
+  for (std::int32_t level = 0; level < light; ++level) progression->UpdateLevelStatus(Light(), level, 1, 1, 0);
   EXPECT_TRUE(progression->AreAllWorldsCompleted());
   progression->_allWorlds.clear();
   EXPECT_TRUE(progression->AreAllWorldsCompleted());

@@ -43,7 +43,7 @@ TEST_F(WorldAssets, ContentDefinesTheWorldsAndTheirServers) {
 
   EXPECT_EQ(Light().worldID, WorldID::Light);
   EXPECT_EQ(Light().seedsToUnlock, 10);
-  EXPECT_EQ(Light().levels.size(), 3u);
+  EXPECT_EQ(Light().levels.size(), 4u);
 }
 
 TEST_F(WorldAssets, ANewWorldHasTheDesignDefaults) {
