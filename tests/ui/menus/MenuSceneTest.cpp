@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -167,16 +168,34 @@ TEST_P(LevelSelectTest, ButtonsShowTheSavedProgress) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, LevelSelectTest,
-    ::testing::Values(LevelCase{"fresh", {}, false, "CLLLLLLL", {0, 0, 0, 0, 0, 0, 0, 0}},
-                      LevelCase{"two won", {{0, 3, 2}, {1, 4, 1}}, false, "PPCLLLLL", {2, 1, 0, 0, 0, 0, 0, 0}},
-                      LevelCase{"out of order", {{4, 3, 3}}, false, "CLLLPCLL", {0, 0, 0, 0, 3, 0, 0, 0}},
-                      LevelCase{"unlocked for the run", {{2, 3, 1}}, true, "PPPPPPPP", {0, 0, 1, 0, 0, 0, 0, 0}}),
+    ::testing::Values(LevelCase{"fresh", {}, false, "CLLLLLLLLLLL", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+                      LevelCase{"two won", {{0, 3, 2}, {1, 4, 1}}, false, "PPCLLLLLLLLL",
+                                {2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+                      LevelCase{"out of order", {{4, 3, 3}}, false, "CLLLPCLLLLLL",
+                                {0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0}},
+                      LevelCase{"unlocked for the run", {{2, 3, 1}}, true, "PPPPPPPPPPPP",
+                                {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& ch : name)
         if (ch == ' ') ch = '_';
       return name;
     });
+
+// Every level of every world can be chosen: one button a level, numbered in the world's order.
+TEST_F(MenuSceneTest, EachWorldsLevelSelectHasAButtonForEveryLevel) {
+  BootServices();
+  const char* screens[] = {"Move", "Light", "Dark", "Traps", "Items", "Garden", "Variants"};
+  for (int w = 0; w < int(std::size(screens)); ++w) {
+    // Back from the world's first level: onto that world's level select.
+    ReturnFrom(w, 0);
+    ASSERT_EQ(ActiveScreenName(), screens[w]);
+    const auto& buttons = Get<SP_UI_ScreenLevelSelect>(std::string("WorldSelect/") + screens[w])->buttons();
+    ASSERT_EQ(buttons.size(), World(w)->worldBase->levels.size()) << screens[w];
+    for (size_t i = 0; i < buttons.size(); ++i)
+      EXPECT_EQ(buttons[i]->sceneObject()->name(), "Level" + std::to_string(i + 1)) << screens[w];
+  }
+}
 
 TEST_F(MenuSceneTest, LeavingAWorldsLastLevelTurnsTheCarouselToTheNextWorld) {
   BootServices();
