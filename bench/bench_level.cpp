@@ -136,6 +136,9 @@ json WidenedLevel(int creatures) {
       tube = child;
     } else if (id == "Floor") {
       floor = child;
+    } else if (child.value("name", "") == "FollowVolume") {
+      // The camera's framing of the first lane; its extent is the camera's start extent.
+      children.push_back(child);
     } else if (id == "TubeExit") {
       // The exit stays where it was, with no way leading to it.
       Part(child["children"], "Exit")["components"][0]["fields"]["_linkedWayPoints"] = json::array();

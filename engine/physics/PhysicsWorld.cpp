@@ -542,6 +542,7 @@ void PhysicsWorld::Unregister(Collider* c) {
   c->dirty_ = false;
   contacts_.ForgetCollider(c->GetInstanceID());
   colliderIds_.erase(c->GetInstanceID());
+  ++forgotten_;
   Collider* last = colliders_.back();
   colliders_[size_t(c->slot_)] = last;
   last->slot_ = c->slot_;
@@ -590,6 +591,7 @@ void PhysicsWorld::Unregister(Rigidbody* b) {
   b->dirty_ = false;
   contacts_.ForgetBody(b->GetInstanceID());
   bodyIds_.erase(b->GetInstanceID());
+  ++forgotten_;
   Rigidbody* last = bodies_.back();
   bodies_[size_t(b->slot_)] = last;
   last->slot_ = b->slot_;
@@ -1112,52 +1114,60 @@ Rigidbody* PhysicsWorld::RegisteredBody(uint64_t id) const {
 
 void PhysicsWorld::DispatchSide(size_t index, bool sideA) {
   using Phase = ContactTracker::Phase;
-  // Read again after every call: a handler may make the world forget either side.
   auto touch = [&]() -> const ContactTracker::Touch& { return contacts_.events()[index].touch; };
-  auto self = [&]() { return RegisteredCollider(sideA ? touch().a : touch().b); };
-  auto other = [&]() { return RegisteredCollider(sideA ? touch().b : touch().a); };
-  if (!self() || !other()) return;
+  Collider* self = RegisteredCollider(sideA ? touch().a : touch().b);
+  Collider* other = RegisteredCollider(sideA ? touch().b : touch().a);
+  // A handler may make the world forget either side: look both up again after one did.
+  uint64_t seen = forgotten_;
+  auto alive = [&]() {
+    if (forgotten_ != seen) {
+      seen = forgotten_;
+      self = RegisteredCollider(sideA ? touch().a : touch().b);
+      other = RegisteredCollider(sideA ? touch().b : touch().a);
+    }
+    return self && other;
+  };
+  if (!alive()) return;
   const Phase phase = contacts_.events()[index].phase;
   const bool trigger = touch().trigger;
   bool built = false;
   static const TypeInfo& behaviourType = Behaviour::StaticType();
 
-  SceneObject* objects[2] = {self()->sceneObject(), nullptr};
+  SceneObject* objects[2] = {self->sceneObject(), nullptr};
   if (Rigidbody* body = RegisteredBody(sideA ? touch().bodyA : touch().bodyB); body && body->sceneObject() != objects[0])
     objects[1] = body->sceneObject();
   for (SceneObject* o : objects) {
-    if (!o || !self() || !other()) return;
+    if (!o || !alive()) return;
     receivers_.clear();
     for (auto& c : o->components())
       if (c->GetType().IsA(behaviourType)) receivers_.emplace_back(static_cast<Behaviour*>(c.get()));
     if (receivers_.empty()) continue;
     if (!trigger && !built) {
       const ContactTracker::Touch& t = touch();
-      Collider* them = other();
       Rigidbody* theirBody = RegisteredBody(sideA ? t.bodyB : t.bodyA);
-      SceneObject* theirObject = theirBody ? theirBody->sceneObject() : them->sceneObject();
+      SceneObject* theirObject = theirBody ? theirBody->sceneObject() : other->sceneObject();
       float sign = sideA ? 1.0f : -1.0f;
-      collision_.collider = them;
+      collision_.collider = other;
       collision_.rigidbody = theirBody;
       collision_.sceneObject = theirObject;
       collision_.transform = theirObject->transform();
       collision_.contacts.clear();
       for (int k = 0; k < t.count; ++k) {
         const ContactTracker::Point& p = contacts_.contacts()[size_t(t.first + k)];
-        collision_.contacts.push_back({p.point, p.normal * sign, p.separation, self(), them});
+        collision_.contacts.push_back({p.point, p.normal * sign, p.separation, self, other});
       }
       collision_.relativeVelocity = t.relativeVelocity * sign;
       collision_.impulse = t.impulse * sign;
       built = true;
     }
     for (auto& ref : receivers_) {
-      if (!self() || !other()) return;
+      if (!alive()) return;
       Behaviour* b = ref.get();
       if (!b || !b->isActiveAndEnabled()) continue;
       switch (phase) {
-        case Phase::Enter: trigger ? b->OnTriggerEnter(other()) : b->OnCollisionEnter(collision_); break;
-        case Phase::Stay: trigger ? b->OnTriggerStay(other()) : b->OnCollisionStay(collision_); break;
-        case Phase::Exit: trigger ? b->OnTriggerExit(other()) : b->OnCollisionExit(collision_); break;
+        case Phase::Enter: trigger ? b->OnTriggerEnter(other) : b->OnCollisionEnter(collision_); break;
+        case Phase::Stay: trigger ? b->OnTriggerStay(other) : b->OnCollisionStay(collision_); break;
+        case Phase::Exit: trigger ? b->OnTriggerExit(other) : b->OnCollisionExit(collision_); break;
       }
     }
   }

@@ -154,6 +154,9 @@ class PhysicsWorld final : public EngineModule {
   // What the contact tracker's ids stand for: the registered colliders and bodies.
   std::unordered_map<uint64_t, Collider*> colliderIds_;
   std::unordered_map<uint64_t, Rigidbody*> bodyIds_;
+  // Counts the colliders and bodies the world forgot; a pointer looked up since stays valid while
+  // it is unchanged.
+  uint64_t forgotten_ = 0;
   QueryCache queries_;
   ContactTracker contacts_;
   std::vector<Ref<Behaviour>> receivers_;
