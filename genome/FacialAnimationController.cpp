@@ -28,13 +28,12 @@ void FacialAnimationController::Start() {
   engine::SceneObject* f = face.get();
   if (!f) return;
   faceRenderer_ = f->GetComponent<engine::Renderer>();
-  if (engine::Renderer* renderer = faceRenderer_.get()) faceMaterial_ = renderer->material();
   animateTiledTexture_ = f->GetComponent<AnimatedMaterial>();
 }
 
-engine::Material* FacialAnimationController::FaceMaterial() {
-  if (engine::Renderer* renderer = faceRenderer_.get()) faceMaterial_ = renderer->material();
-  return faceMaterial_.get();
+engine::Material* FacialAnimationController::FaceMaterial() const {
+  engine::Renderer* renderer = faceRenderer_.get();
+  return renderer ? renderer->material() : nullptr;
 }
 
 engine::Texture2D* FacialAnimationController::GetExpressionTexture(const std::string& expressionName) const {

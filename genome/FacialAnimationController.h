@@ -42,9 +42,8 @@ class FacialAnimationController : public engine::Behaviour {
 
  private:
   // The face's material as drawn now: the grid shading swaps it for copies and back.
-  engine::Material* FaceMaterial();
+  engine::Material* FaceMaterial() const;
 
   engine::Ref<engine::Renderer> faceRenderer_;
-  engine::Ref<engine::Material> faceMaterial_;
   engine::Ref<AnimatedMaterial> animateTiledTexture_;
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Debug.h"
 #include "engine/core/SceneObject.h"
@@ -1115,12 +1116,12 @@ Rigidbody* PhysicsWorld::RegisteredBody(uint64_t id) const {
 void PhysicsWorld::DispatchSide(size_t index, bool sideA) {
   using Phase = ContactTracker::Phase;
   auto touch = [&]() -> const ContactTracker::Touch& { return contacts_.events()[index].touch; };
-  Collider* self = RegisteredCollider(sideA ? touch().a : touch().b);
-  Collider* other = RegisteredCollider(sideA ? touch().b : touch().a);
-  // A handler may make the world forget either side: look both up again after one did.
-  uint64_t seen = forgotten_;
+  Collider* self = nullptr;
+  Collider* other = nullptr;
+  // Both sides are looked up first and again after a handler made the world forget something.
+  std::optional<uint64_t> seen;
   auto alive = [&]() {
-    if (forgotten_ != seen) {
+    if (seen != forgotten_) {
       seen = forgotten_;
       self = RegisteredCollider(sideA ? touch().a : touch().b);
       other = RegisteredCollider(sideA ? touch().b : touch().a);
